@@ -1,0 +1,74 @@
+#pragma once
+// A bitmap: width, height and 32-bit pixels 0x00RRGGBB, row by row from the top.
+//
+// The window's client area is itself a Bitmap (the surface). A bitmap can carry a clip
+// rectangle (used while the platform runs a paint handler) and remembers the part that
+// drawing has changed since the backend last took it, so that only that part is sent to
+// the screen.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace plat {
+
+using Pixel = std::uint32_t;  // 0x00RRGGBB
+
+// The colours the game names. Navy is red 0, green 0, blue 128.
+inline constexpr Pixel kBlack = 0x000000;
+inline constexpr Pixel kWhite = 0xFFFFFF;
+inline constexpr Pixel kNavy = 0x000080;
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = kBlack) { SetSize(width, height, fill); }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
+
+  // Setting the size the bitmap already has keeps its pixels; any other size gives a
+  // bitmap of that size filled with `fill` (a negative size counts as 0).
+  void SetSize(int width, int height, Pixel fill = kBlack);
+
+  // Pixel access without checks; callers stay inside 0..Width()-1, 0..Height()-1.
+  Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  Pixel& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  // Out-of-bounds reads give black, as a copy from outside a source does.
+  Pixel Get(int x, int y) const {
+    return (x < 0 || y < 0 || x >= width_ || y >= height_) ? kBlack : At(x, y);
+  }
+
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::vector<Pixel>& Pixels() const { return pixels_; }
+
+  Rect Bounds() const { return Rect{0, 0, width_, height_}; }
+
+  // Drawing is kept inside the clip (and the bitmap). No clip: the whole bitmap.
+  void SetClip(const Rect& clip) { clip_ = clip; has_clip_ = true; }
+  void ClearClip() { has_clip_ = false; }
+  Rect DrawableArea() const { return has_clip_ ? Intersect(clip_, Bounds()) : Bounds(); }
+
+  // The part changed by drawing since the last TakeChanged(); raster operations add to
+  // it. TakeChanged returns it and starts afresh.
+  void MarkChanged(const Rect& r) { changed_ = Union(changed_, Intersect(r, Bounds())); }
+  Rect Changed() const { return changed_; }
+  Rect TakeChanged() {
+    Rect r = changed_;
+    changed_ = Rect{};
+    return r;
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+  Rect clip_;
+  bool has_clip_ = false;
+  Rect changed_;
+};
+
+}  // namespace plat

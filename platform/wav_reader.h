@@ -1,0 +1,31 @@
+#pragma once
+// Reading the header of a RIFF WAVE file, enough to know whether it can be played and
+// how long it sounds. Used by the headless backend (a synchronous sound lasts as long
+// as its file) and by the real backend to refuse malformed files before playing them.
+// No input crashes the reader or makes it read out of bounds.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+struct WaveInfo {
+  int format_tag = 0;        // 1 PCM, 3 IEEE float, ...
+  int channels = 0;
+  int sample_rate = 0;
+  int bits_per_sample = 0;
+  int block_align = 0;
+  std::uint32_t data_bytes = 0;  // bytes of sample data present in the file
+  // Length of the sound in whole milliseconds, rounded up.
+  std::uint32_t DurationMs() const;
+};
+
+// The file's format and length, or nothing when it is not a playable WAV: no RIFF/WAVE
+// signature, no "fmt " chunk or no "data" chunk, a format the player does not handle,
+// or a data chunk that the file cuts short (a cut-short file is not played).
+std::optional<WaveInfo> ParseWave(const std::uint8_t* data, std::size_t size);
+std::optional<WaveInfo> ReadWaveFile(const std::string& path);
+
+}  // namespace plat
