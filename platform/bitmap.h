@@ -48,7 +48,10 @@ class Bitmap {
   Rect Bounds() const { return Rect{0, 0, width_, height_}; }
 
   // Drawing is kept inside the clip (and the bitmap). No clip: the whole bitmap.
-  void SetClip(const Rect& clip) { clip_ = clip; has_clip_ = true; }
+  void SetClip(const Rect& clip) {
+    clip_ = clip;
+    has_clip_ = true;
+  }
   void ClearClip() { has_clip_ = false; }
   Rect DrawableArea() const { return has_clip_ ? Intersect(clip_, Bounds()) : Bounds(); }
 

@@ -4,10 +4,10 @@ namespace plat {
 
 namespace {
 std::string Format(const char* pattern, const std::string& value) {
-  std::string text = pattern;
+  const std::string text = pattern;
   const auto at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, value);
-  return text;
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + value + text.substr(at + 2);
 }
 }  // namespace
 

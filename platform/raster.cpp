@@ -36,8 +36,8 @@ void BitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
   dst.MarkChanged(target);
 }
 
-void StretchBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy,
-                int sw, int sh, RasterOp op) {
+void StretchBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy, int sw,
+                int sh, RasterOp op) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   const Rect target = Intersect(Rect{x, y, w, h}, dst.DrawableArea());
   if (target.Empty()) return;

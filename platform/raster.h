@@ -19,8 +19,8 @@ void BitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
 
 // Maps the whole source rectangle (sx, sy, sw, sh) onto the whole destination rectangle
 // (x, y, w, h), nearest neighbour. Non-positive sizes draw nothing.
-void StretchBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy,
-                int sw, int sh, RasterOp op);
+void StretchBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy, int sw,
+                int sh, RasterOp op);
 
 // Fills a rectangle with one colour (the brush fill of a canvas).
 void FillRect(Bitmap& dst, const Rect& r, Pixel colour);

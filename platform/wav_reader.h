@@ -12,7 +12,7 @@
 namespace plat {
 
 struct WaveInfo {
-  int format_tag = 0;        // 1 PCM, 3 IEEE float, ...
+  int format_tag = 0;  // 1 PCM, 3 IEEE float, ...
   int channels = 0;
   int sample_rate = 0;
   int bits_per_sample = 0;

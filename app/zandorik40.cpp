@@ -1,0 +1,118 @@
+#include "app/zandorik40.h"
+
+#include "app/program.h"
+#include "components/sound_cues.h"
+#include "platform/bmp_reader.h"
+
+namespace {
+const char* kFormFont = "ＭＳ Ｐゴシック";
+const char* kLabelFont = "ＭＳ ゴシック";
+const char* kSheetFile = "slot20.bmp";
+}  // namespace
+
+TForm1::TForm1(Program& program)
+    : plat::TForm(program.platform, nullptr, "Form1"),
+      MainMenu1(this),
+      game(this, "game", "ゲーム(&G)", nullptr),
+      gamestart(this, "gamestart", "ゲーム開始(&N)", &game),
+      gameload(this, "gameload", "ロード(&L)", &game),
+      gamesave(this, "gamesave", "セーブ(&S)", &game),
+      K1(this, "K1", "ヘルプ(&H)", nullptr),
+      gameend(this, "gameend", "ゲーム終了(&X)", nullptr),
+      N1(this, "N1", "-", nullptr),
+      Timer_lamp(this, "Timer_lamp", program.Application.Events()),
+      Timer_add(this, "Timer_add", program.Application.Events()),
+      Timer_mess(this, "Timer_mess", program.Application.Events()),
+      N2(this, "N2", "バージョン(&V)", &K1),
+      Timer_maxbet(this, "Timer_maxbet", program.Application.Events()),
+      StopWatch1(this, program.platform),
+      Image1(this, "Image1", {120, 8, 65, 49}),
+      Image2(this, "Image2", {120, 64, 65, 49}),
+      BitBtn1(this, "BitBtn1", {472, 216, 97, 41}),
+      BitBtn2(this, "BitBtn2", {472, 264, 97, 41}),
+      BitBtn3(this, "BitBtn3", {472, 312, 97, 41}),
+      Label1(this, "Label1", {416, 136, 40, 16}),
+      Label2(this, "Label2", {400, 88, 64, 16}),
+      PlayerWave1(this, program.platform),
+      PlayerWave2(this, program.platform),
+      PlayerWave3(this, program.platform),
+      PlayerWave4(this, program.platform),
+      PlayerWave5(this, program.platform),
+      PlayerWave6(this, program.platform),
+      PlayerWave7(this, program.platform),
+      K2(this, "K2", "ZANDORIK99ﾍﾙﾌﾟ", &K1),
+      Image3(this, "Image3", {120, 120, 65, 49}),
+      program_(program) {
+  Caption = "Form1";
+  BorderStyle = plat::TBorderStyle::bsToolWindow;
+  Color = plat::kNavy;
+  Font = plat::TFont{kFormFont, 11, plat::kBlack};
+  Menu = &MainMenu1;
+  SetClientSize(593, 371);
+
+  // The menu: the Game submenu, then Help. The items were created in declaration
+  // order; here they take their places under their submenus.
+  MainMenu1.Items = {&game, &K1};
+  game.Add(&N1);
+  game.Add(&gameend);
+
+  StopWatch1.Name = "StopWatch1";
+  Label1.Caption = "SCORE";
+  Label2.Caption = "HI-SCORE";
+  for (plat::TLabel* label : {&Label1, &Label2}) {
+    label->Font = plat::TFont{kLabelFont, 16, plat::kWhite};
+  }
+  BitBtn1.Caption = "MAXBET";
+  BitBtn2.Caption = "\u3000BET\u3000\u3000";
+  BitBtn3.Caption = "START\u3000";
+  int tab = 0;
+  for (plat::TBitBtn* button : {&BitBtn1, &BitBtn2, &BitBtn3}) {
+    button->Font = plat::TFont{kFormFont, 16, plat::kBlack};
+    button->TabOrder = tab++;
+    button->Visible = false;
+  }
+  ConfigureCuePlayers(CuePlayers());
+
+  OnPaint = [this] { FormPaint(); };
+  OnClose = [this] { FormClose(); };
+  gamestart.OnClick = [this] { gamestartClick(); };
+  gameload.OnClick = [this] { gameloadClick(); };
+  gamesave.OnClick = [this] { gamesaveClick(); };
+  gameend.OnClick = [this] { gameendClick(); };
+  N2.OnClick = [this] { N2Click(); };
+  K2.OnClick = [this] { K2Click(); };
+  BitBtn1.OnClick = [this] { BitBtn1Click(); };
+  BitBtn2.OnClick = [this] { BitBtn2Click(); };
+  BitBtn3.OnClick = [this] { BitBtn3Click(); };
+  Timer_lamp.OnTimer = [this] { Timer_lampTimer(); };
+  Timer_add.OnTimer = [this] { Timer_addTimer(); };
+  Timer_mess.OnTimer = [this] { Timer_messTimer(); };
+  Timer_maxbet.OnTimer = [this] { Timer_maxbetTimer(); };
+}
+
+void TForm1::FormCreate() {
+  GameState& s = program_.State;
+  // The sheet comes first: when it cannot be loaded, nothing below runs and the window
+  // keeps its design (client 593 x 371, labels shown, Load and Save enabled).
+  program_.Sheet = std::make_unique<plat::Bitmap>();
+  *program_.Sheet = plat::LoadBmpFile(program_.platform.ResolvePath(kSheetFile), kSheetFile);
+  s.FirstPaintDone = 0;
+  s.NoticeShown = 0;
+  SetOuterSize(620, 430);
+  Label1.Visible = false;
+  Label2.Visible = false;
+  s.HiScore = 1000;
+  gameload.Enabled = false;
+  gamesave.Enabled = false;
+  s.CellStopFrame = {60, 160, 80, 240, 320, 280, 100, 200, 120};
+  s.PayTable = {0, 10, 8, 20, 8, 100, 15, 200};
+  for (int i = 0; i < 9; ++i) s.CellStripY[i] = (program_.Random.Random(7) + 1) * 64;
+}
+
+void TForm1::FormClose() {
+  program_.Sheet.reset();
+}
+
+void PlayCue(Program& program, int cue) {
+  PlayCue(program.Form1->CuePlayers(), cue);
+}

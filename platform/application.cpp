@@ -1,0 +1,46 @@
+#include "platform/application.h"
+
+#include <cctype>
+
+#include "platform/controls.h"
+
+namespace plat {
+
+std::string ApplicationTitle(const std::string& program_path) {
+  const auto slash = program_path.find_last_of('/');
+  std::string name = slash == std::string::npos ? program_path : program_path.substr(slash + 1);
+  const auto dot = name.find('.');
+  if (dot != std::string::npos) name.resize(dot);
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  }
+  return name;
+}
+
+TApplication::TApplication(Backend& backend) : backend_(backend), dispatcher_(backend) {
+  dispatcher_.SetExceptionHandler([this](const std::exception& e) { ShowException(e); });
+  backend_.Attach(*this);
+}
+
+std::string TApplication::Title() const {
+  return ApplicationTitle(backend_.ProgramPath());
+}
+
+bool TApplication::HelpCommand(int command, int data) {
+  if (HelpFile.empty()) return false;
+  return backend_.ShowHelp(backend_.ResolvePath(HelpFile), command, data);
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  std::string text = e.what();
+  // The old platform added a period unless the message ended with one already.
+  if (text.empty() || text.back() != '.') text += '.';
+  Dispatcher::ModalScope modal(dispatcher_);
+  backend_.ShowErrorBox(Title(), text);
+}
+
+void TApplication::Run() {
+  if (MainForm) backend_.RunMessageLoop(*MainForm);
+}
+
+}  // namespace plat

@@ -1,0 +1,165 @@
+#include "platform/sim/sim_backend.h"
+
+#include "platform/application.h"
+#include "platform/dispatcher.h"
+#include "platform/paint.h"
+#include "platform/wav_reader.h"
+
+namespace sim {
+
+namespace {
+constexpr std::int64_t kDayMs = 86'400'000;
+
+std::string BaseName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+SimBackend::SimBackend(std::string directory) : directory_(std::move(directory)) {}
+
+void SimBackend::SetTimeOfDay(const plat::TimeOfDay& now) {
+  const std::int64_t wanted = now.MillisecondOfDay();
+  day_base_ms_ = static_cast<std::uint32_t>(((wanted - now_) % kDayMs + kDayMs) % kDayMs);
+}
+
+void SimBackend::SetTickCount(std::uint32_t now) {
+  tick_base_ = now - static_cast<std::uint32_t>(now_);
+}
+
+std::uint32_t SimBackend::TickCount() {
+  return tick_base_ + static_cast<std::uint32_t>(now_);
+}
+
+plat::TimeOfDay SimBackend::UtcTimeOfDay() {
+  return plat::TimeOfDay::FromMillisecondOfDay(
+      static_cast<std::uint32_t>((day_base_ms_ + now_) % kDayMs));
+}
+
+void SimBackend::IdleStep(std::uint32_t max_sleep_ms) {
+  ++idle_steps;
+  now_ += max_sleep_ms > 0 ? max_sleep_ms : 1;
+}
+
+plat::FrameExtents SimBackend::Frame(const plat::TForm& form) {
+  return plat::FrameExtents{0, form.Menu ? menu_bar_height_ : 0};
+}
+
+void SimBackend::HandlerEnded() {
+  ++presents;
+  if (app_ && app_->MainForm) {
+    const Rect changed = app_->MainForm->Canvas.TakeChanged();
+    if (!changed.Empty()) last_presented = changed;
+  }
+}
+
+void SimBackend::Invalidate(plat::TForm& form, const Rect& area) {
+  Rect& pending = pending_paint_[&form];
+  pending = plat::Union(pending, plat::Intersect(area, form.Canvas.Bounds()));
+}
+
+void SimBackend::RepaintNow(plat::TForm& form) {
+  pending_paint_.erase(&form);
+  if (app_) plat::PaintClientArea(app_->Events(), form, form.Canvas.Bounds());
+}
+
+bool SimBackend::DeliverOnePaint() {
+  if (!app_ || !app_->Events().CanDeliver()) return false;
+  for (auto it = pending_paint_.begin(); it != pending_paint_.end(); ++it) {
+    if (it->second.Empty() || !it->first->Visible) continue;
+    plat::TForm* form = it->first;
+    const Rect area = it->second;
+    pending_paint_.erase(it);
+    plat::PaintClientArea(app_->Events(), *form, area);
+    return true;
+  }
+  return false;
+}
+
+void SimBackend::Advance(std::int64_t ms) {
+  if (!app_) {
+    now_ += ms;
+    return;
+  }
+  const std::int64_t target = now_ + ms;
+  plat::Dispatcher& events = app_->Events();
+  while (!closed_) {
+    // Paints go before timer ticks, as in the old message loop.
+    if (DeliverOnePaint()) continue;
+    const auto due = events.NextTimerDue();
+    if (!due || *due > target || !events.CanDeliver()) break;
+    if (*due > now_) now_ = *due;
+    events.DeliverDueTimer(now_);
+  }
+  if (now_ < target) now_ = target;
+}
+
+bool SimBackend::Click(plat::TBitBtn& button) {
+  if (closed_ || !button.Visible || !button.Enabled || !app_) return false;
+  app_->Events().Run(button.OnClick);
+  return true;
+}
+
+bool SimBackend::Choose(plat::TMenuItem& item) {
+  if (closed_ || !app_) return false;
+  for (const plat::TMenuItem* i = &item; i; i = i->Parent()) {
+    if (!i->Enabled || !i->Visible) return false;
+  }
+  app_->Events().Run(item.OnClick);
+  return true;
+}
+
+void SimBackend::Expose(plat::TForm& form, const Rect& area) {
+  Invalidate(form, area);
+}
+
+void SimBackend::CloseForm(plat::TForm& form) {
+  if (!app_ || closed_) return;
+  app_->Events().Run(form.OnClose);
+  form.Visible = false;
+  if (&form == app_->MainForm) closed_ = true;
+}
+
+void SimBackend::ShowModal(plat::TForm& dialog) {
+  modal_dialogs.push_back(dialog.Name);
+  plat::Dispatcher::ModalScope modal(app_->Events());
+  dialog.Visible = true;
+  if (modal_script_) modal_script_(dialog);
+  dialog.Visible = false;
+}
+
+void SimBackend::ShowErrorBox(const std::string& title, const std::string& text) {
+  error_boxes.push_back(ErrorBox{now_, title, text});
+}
+
+bool SimBackend::ShowHelp(const std::string& path, int command, int data) {
+  help_requests.push_back(HelpRequest{path, command, data});
+  return true;
+}
+
+void SimBackend::RunMessageLoop(plat::TForm& main_form) {
+  main_form.Visible = true;
+  Invalidate(main_form, main_form.Canvas.Bounds());
+  RunPending();
+}
+
+bool SimBackend::PlaySound(const std::string& path, bool loop, bool async) {
+  SoundPlay play{now_, BaseName(path), loop, async, false, 0};
+  const auto info = plat::ReadWaveFile(path);
+  if (info) {
+    play.ok = true;
+    play.length = info->DurationMs();
+  }
+  sounds.push_back(play);
+  // A synchronous play holds the game for the sound's length (a looping one would
+  // never return; the game plays none).
+  if (play.ok && !async && !loop) now_ += play.length;
+  return play.ok;
+}
+
+std::string SimBackend::ResolvePath(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  return directory_ + "/" + name;
+}
+
+}  // namespace sim

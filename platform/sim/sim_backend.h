@@ -1,0 +1,123 @@
+#pragma once
+// The headless backend. Time is virtual: it moves only when a test advances it, when
+// the game waits (each idle step advances it) or when a synchronous sound plays (by the
+// sound's own length, read from its file). Events reach the game only when the test
+// sends them: clicks, menu commands, exposures, close requests and the passing of time,
+// which delivers paints and timer ticks as they fall due. Everything a real backend
+// would show or play is recorded.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/controls.h"
+
+namespace plat {
+class TApplication;
+}
+
+namespace sim {
+
+using plat::Rect;
+
+struct SoundPlay {
+  std::int64_t at = 0;  // virtual time the play began
+  std::string name;     // the file name without its directory
+  bool loop = false;
+  bool async = false;
+  bool ok = false;           // whether it could be played
+  std::uint32_t length = 0;  // the sound's length in ms (0 when it failed)
+};
+
+struct ErrorBox {
+  std::int64_t at = 0;
+  std::string title;
+  std::string text;
+};
+
+struct HelpRequest {
+  std::string path;
+  int command = 0;
+  int data = 0;
+};
+
+class SimBackend : public plat::Backend {
+ public:
+  // Bare file names resolve in `directory`.
+  explicit SimBackend(std::string directory);
+
+  // --- What a test sets and sends ---------------------------------------------------
+  void SetTimeOfDay(const plat::TimeOfDay& now);
+  void SetTickCount(std::uint32_t now);
+  void SetMenuBarHeight(int height) { menu_bar_height_ = height; }
+  void SetProgramPath(std::string path) { program_path_ = std::move(path); }
+  // What a modal dialog does while it is shown (for instance advance time); by default
+  // it closes at once.
+  void SetModalScript(std::function<void(plat::TForm&)> script) { modal_script_ = script; }
+
+  std::int64_t Now() const { return now_; }
+  // Moves virtual time on by `ms`, delivering pending paints and timer ticks in the
+  // order they fall due.
+  void Advance(std::int64_t ms);
+  // Delivers what is due at the present moment.
+  void RunPending() { Advance(0); }
+  // A click on a button: delivered only if the button is visible and enabled.
+  bool Click(plat::TBitBtn& button);
+  // A menu command: delivered only if the item and its parents are enabled.
+  bool Choose(plat::TMenuItem& item);
+  // The window system reports part of the client area as exposed.
+  void Expose(plat::TForm& form, const Rect& area);
+  // The close box.
+  void RequestClose(plat::TForm& form) { CloseForm(form); }
+
+  // --- What happened ----------------------------------------------------------------
+  std::vector<SoundPlay> sounds;
+  std::vector<ErrorBox> error_boxes;
+  std::vector<HelpRequest> help_requests;
+  std::vector<std::string> modal_dialogs;  // the name of each dialog shown
+  int idle_steps = 0;
+  int presents = 0;
+  Rect last_presented;
+  bool MainWindowClosed() const { return closed_; }
+
+  // --- Backend ----------------------------------------------------------------------
+  void Attach(plat::TApplication& application) override { app_ = &application; }
+  std::int64_t NowMs() override { return now_; }
+  std::uint32_t TickCount() override;
+  plat::TimeOfDay UtcTimeOfDay() override;
+  void IdleStep(std::uint32_t max_sleep_ms) override;
+  plat::FrameExtents Frame(const plat::TForm& form) override;
+  void HandlerEnded() override;
+  void TimersChanged() override {}
+  void Invalidate(plat::TForm& form, const Rect& area) override;
+  void RepaintNow(plat::TForm& form) override;
+  void FormResized(plat::TForm&) override {}
+  void FormDestroyed(plat::TForm& form) override { pending_paint_.erase(&form); }
+  void CloseForm(plat::TForm& form) override;
+  void ShowModal(plat::TForm& dialog) override;
+  void ShowErrorBox(const std::string& title, const std::string& text) override;
+  bool ShowHelp(const std::string& path, int command, int data) override;
+  void RunMessageLoop(plat::TForm& main_form) override;
+  bool PlaySound(const std::string& path, bool loop, bool async) override;
+  std::string ResolvePath(const std::string& name) override;
+  std::string ProgramPath() override { return program_path_; }
+
+ private:
+  bool DeliverOnePaint();
+
+  std::string directory_;
+  std::string program_path_ = "/usr/games/zandorik";
+  plat::TApplication* app_ = nullptr;
+  std::int64_t now_ = 0;
+  std::uint32_t tick_base_ = 0;
+  std::uint32_t day_base_ms_ = 0;
+  int menu_bar_height_ = 20;
+  std::map<plat::TForm*, Rect> pending_paint_;
+  std::function<void(plat::TForm&)> modal_script_;
+  bool closed_ = false;
+};
+
+}  // namespace sim

@@ -1,0 +1,5 @@
+// Placeholder until this subsystem is written.
+#include "app/program.h"
+#include "app/zandorik40.h"
+
+void TForm1::BitBtn3Click() {}
