@@ -1,0 +1,12 @@
+#pragma once
+// The window as the game shows it, in the moments worth judging.
+
+#include <QImage>
+
+#include "platform/bitmap.h"
+
+namespace art {
+
+QImage MakeSceneGallery(const plat::Bitmap& sheet);
+
+}  // namespace art
