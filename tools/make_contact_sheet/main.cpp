@@ -24,9 +24,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QDir out(QString::fromLocal8Bit(argv[2]));
-  const bool ok =
-      art::MakeRegionGallery(sheet).save(out.filePath("contact_sheet.png"), "PNG") &&
-      art::MakeSceneGallery(art::ToBitmap(sheet)).save(out.filePath("window_preview.png"), "PNG");
+  const plat::Bitmap bitmap = art::ToBitmap(sheet);
+  const bool ok = art::MakeRegionGallery(sheet, art::InPlayWindow(bitmap))
+                      .save(out.filePath("contact_sheet.png"), "PNG") &&
+                  art::MakeSceneGallery(bitmap).save(out.filePath("window_preview.png"), "PNG");
   if (!ok) {
     std::fprintf(stderr, "make_contact_sheet: cannot write into %s\n", argv[2]);
     return 1;

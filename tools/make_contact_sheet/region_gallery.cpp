@@ -20,8 +20,10 @@ const char* kSymbolNames[8] = {
 
 }  // namespace
 
-QImage MakeRegionGallery(const QImage& sheet) {
+QImage MakeRegionGallery(const QImage& sheet, const QImage& window) {
   std::vector<Section> sections;
+  sections.push_back({"ウィンドウ The window as the game draws it (1×; more in window_preview.png)",
+                      {{"board, cells, counters, lamps and markers", window}}});
 
   Section symbols{"シンボル帯 Symbol strip " + At(kStrip) + "  (3×)", {}};
   symbols.tiles.push_back({"rows 0–63 = copy of 7", Enlarge(Cut(sheet, SymbolBox(0)), 3)});
@@ -53,18 +55,21 @@ QImage MakeRegionGallery(const QImage& sheet) {
   board.tiles.push_back({"board", Enlarge(Cut(sheet, kBoard), 2)});
   sections.push_back(board);
 
-  Section notices{"お知らせ Notices: picture and mask (2×)", {}};
   const std::pair<const char*, MaskedBox> masked[] = {{"game over", kGameOverNotice},
                                                       {"bonus", kBonusNotice},
                                                       {"big win", kBigWinNotice},
                                                       {"save", kSaveNotice},
                                                       {"load", kLoadNotice}};
+  Section notices{"お知らせ Notices 290×48, shown at 296×88: picture and mask (2×)", {}};
+  Section plates{"セーブ・ロード Save and load plates 148×48, shown at 296×88 (2×)", {}};
   for (const auto& [name, box] : masked) {
-    notices.tiles.push_back(
+    Section& into = box.picture.w == kSaveNotice.picture.w ? plates : notices;
+    into.tiles.push_back(
         {QString("%1 %2").arg(name, At(box.picture)), Enlarge(Cut(sheet, box.picture), 2)});
-    notices.tiles.push_back({QString("%1 mask").arg(name), Enlarge(Cut(sheet, box.Mask()), 2)});
+    into.tiles.push_back({QString("%1 mask").arg(name), Enlarge(Cut(sheet, box.Mask()), 2)});
   }
   sections.push_back(notices);
+  sections.push_back(plates);
 
   Section title{"タイトル Title (1×)", {}};
   title.tiles.push_back({"title " + At(kTitle.picture), Cut(sheet, kTitle.picture)});

@@ -65,10 +65,14 @@ QImage CellCloseUp(const plat::Bitmap& sheet, int y) {
 
 }  // namespace
 
+QImage InPlayWindow(const plat::Bitmap& sheet) {
+  return DrawWindow(sheet, InPlay());
+}
+
 QImage MakeSceneGallery(const plat::Bitmap& sheet) {
   std::vector<Section> sections;
   Section play{"ウィンドウ The window, 620×430 client (1×)", {}};
-  play.tiles.push_back({"3 lines bet, chaser at lamp 3", DrawWindow(sheet, InPlay())});
+  play.tiles.push_back({"3 lines bet, chaser at lamp 3", InPlayWindow(sheet)});
   play.tiles.push_back({"reels rolling, 8 lines bet", DrawWindow(sheet, Rolling())});
   play.tiles.push_back({"big win: 7 7 7 on line 1", DrawWindow(sheet, BigWin())});
   play.tiles.push_back({"bonus game: all lamps lit", DrawWindow(sheet, Bonus())});
@@ -84,7 +88,7 @@ QImage MakeSceneGallery(const plat::Bitmap& sheet) {
   sections.push_back(bounce);
 
   Section details{"細部 Details (3×)", {}};
-  const QImage play_window = DrawWindow(sheet, InPlay());
+  const QImage play_window = InPlayWindow(sheet);
   details.tiles.push_back({"top-left: markers 7, 2, 4 on the board's edge",
                            Enlarge(play_window.copy(70, 44, 150, 110), 3)});
   details.tiles.push_back(

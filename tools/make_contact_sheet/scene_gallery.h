@@ -9,4 +9,7 @@ namespace art {
 
 QImage MakeSceneGallery(const plat::Bitmap& sheet);
 
+// The window during play: cells, both counters, a lamp of the chaser and three bet lines.
+QImage InPlayWindow(const plat::Bitmap& sheet);
+
 }  // namespace art

@@ -42,6 +42,12 @@ QImage MakeBoard() {
   p.setPen(Qt::NoPen);
   p.setBrush(face);
   p.drawRect(0, 0, size, size);
+  // The lacquer catches the light towards the top left.
+  QRadialGradient sheen(QPointF(size * 0.25, size * 0.15), size * 0.75);
+  sheen.setColorAt(0, QColor(255, 190, 190, 60));
+  sheen.setColorAt(1, QColor(255, 190, 190, 0));
+  p.setBrush(sheen);
+  p.drawRect(0, 0, size, size);
 
   for (int line = 1; line <= kLineCount; ++line) {
     const QLineF guide = GuideLine(line);

@@ -113,7 +113,7 @@ Buffer MakeBet() {
               .attack = 0.002,
               .release = 0.03,
               .partials = ring});
-  return Finish(b, 0.5);
+  return Finish(b, 0.42);
 }
 
 // Cue 2: START. The lever's ratchet, the clunk at the bottom of its travel, and the
@@ -218,7 +218,7 @@ Buffer MakeFanfareBigWin() {
   AddDrum(b, hold_at, 1.0);
   const int sparkle[] = {C7, E7, C7, E7, C7 + 7, C7 + 12};
   for (int i = 0; i < 6; ++i) AddBell(b, sparkle[i], hold_at + 0.06 + 0.07 * i, 0.9, 0.2, 0.18);
-  return Finish(b, 0.85);
+  return Finish(b, 0.8);
 }
 
 // Cue 6: the bonus game (and the end of the intro). Bells and brass climbing through
@@ -240,7 +240,7 @@ Buffer MakeFanfareBonus() {
     AddBell(b, (i % 2 ? G6 : C7) + 12 * (i / 4), final_at + 0.05 * i, 0.9, 0.25, 0.2);
   AddDrum(b, 0.0, 0.6);
   AddDrum(b, final_at, 0.9);
-  return Finish(b, 0.85);
+  return Finish(b, 0.8);
 }
 
 }  // namespace
