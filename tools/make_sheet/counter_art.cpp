@@ -1,6 +1,5 @@
 #include "tools/make_sheet/counter_art.h"
 
-#include <QLinearGradient>
 #include <QPolygonF>
 
 #include "tools/art_layout/art_layout.h"
@@ -111,8 +110,9 @@ QImage MakeCounterPlate() {
   p.setBrush(Darker(kReelIvory, 0.07));
   p.drawRect(QRectF(w - 4, 0, 2, h - 2));
   p.drawRect(QRectF(0, h - 4, w - 2, 2));
-  // The display behind the digits; the digits cover it, rows 8 and 9 included.
-  p.setBrush(QColor(0x16, 0x05, 0x04));
+  // The display behind the digits. The digits cover all of it in the window; its top two
+  // rows stay ivory, being part of what the bouncing seven shows.
+  p.setBrush(kDisplay);
   p.drawRect(QRectF(8, kBounceRows, 120, 44 - kBounceRows));
   return image;
 }

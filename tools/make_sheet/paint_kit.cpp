@@ -1,6 +1,5 @@
 #include "tools/make_sheet/paint_kit.h"
 
-#include <QFontDatabase>
 #include <QtMath>
 
 namespace art {
