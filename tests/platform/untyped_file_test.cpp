@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "platform/errors.h"
@@ -122,13 +123,21 @@ TEST_F(UntypedFileTest, ReadOnlyFileOpenedForWritingIsAccessDenied) {
 }
 
 TEST_F(UntypedFileTest, TooManyOpenFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers need descriptors of their own to check a throw";
+#endif
   testing_support::WriteBytes(dir.File("a.dat"), {1});
   const int status = InChild([&] {
-    const rlimit lim{3, 3};  // stdin, stdout and stderr already use all three
+    const rlimit lim{64, 64};
     if (::setrlimit(RLIMIT_NOFILE, &lim) != 0) return 90;
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+    if (errno != EMFILE) return 91;
     sim::SimBackend child(dir.path());
     plat::UntypedFile f(child, "a.dat");
-    return CodeOf([&] { f.Reset(plat::FileMode::fmOpenRead); }) == 4 ? 0 : 1;
+    const int code = CodeOf([&] { f.Reset(plat::FileMode::fmOpenRead); });
+    for (int fd : held) ::close(fd);
+    return code == 4 ? 0 : 1;
   });
   EXPECT_EQ(status, 0);
 }
