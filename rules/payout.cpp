@@ -58,9 +58,13 @@ std::int32_t EvaluateLines(Program& p) {
   return total;
 }
 
+// The win adds to whatever is still pending, where the old game replaced it: a spin can
+// end while an earlier win is still being counted in (BET and START in the moment
+// before the first tick, or START right after the automatic bet stopped), and replacing
+// lost the rest of that win and could even end a game with credits on their way.
 void StartPayout(Program& p, std::int32_t total) {
-  p.State.PayoutPending = total;
   if (total <= 0) return;
+  p.State.PayoutPending += total;
   p.Form1->Timer_lamp.SetInterval(kLampChaserMs);
   p.Form1->Timer_add.SetInterval(kCountOutWinMs);
 }

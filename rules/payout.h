@@ -38,5 +38,6 @@ std::int32_t EvaluateLine(GameState& s, std::int32_t n, std::int32_t a, std::int
 std::int32_t EvaluateAllLines(GameState& s);
 // Every line in order; plays the fanfare to its end; returns the spin's total.
 std::int32_t EvaluateLines(Program& p);
-// Hands the total to the count-out (and starts it and the lamp chaser when > 0).
+// Adds the total to the count-out and, when it is > 0, starts it and the lamp chaser
+// (a count-out already running goes on in its rhythm).
 void StartPayout(Program& p, std::int32_t total);
