@@ -28,7 +28,8 @@ std::int32_t ChanceSymbolOfSpinValue(std::int32_t a) {
   return 0;
 }
 
-void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now) {
+void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now,
+                 OutcomeNotes* notes) {
   random.Randomize(now);
 
   // One spin value serves all nine cells, so ChanceMode forces the same symbol into
@@ -47,13 +48,19 @@ void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOf
   }
 
   // The more lines bet, the likelier BonusMode: BetLines in 160.
+  bool bonus_started = false;
   if (s.BonusMode == 0 && random.Random(800) < s.BetLines * 5) {
     s.BonusMode = 1;
     s.BonusNoticeDelay = kBonusNoticeSpins;
+    bonus_started = true;
   }
   // Counts down on the starting spin too, which therefore leaves it at 2.
   if (s.BonusNoticeDelay > 0) --s.BonusNoticeDelay;
-  if (s.BonusMode == 0 && s.ChanceMode == 0 && random.Random(800) < 40) s.ChanceMode = 1;
+  bool chance_started = false;
+  if (s.BonusMode == 0 && s.ChanceMode == 0 && random.Random(800) < 40) {
+    s.ChanceMode = 1;
+    chance_started = true;
+  }
   // Both end draws also run on the spin on which their mode has just started.
   if (s.BonusMode == 1 && random.Random(20) == 1) s.BonusMode = 0;
   if (s.ChanceMode == 1 && random.Random(5) == 1) s.ChanceMode = 0;
@@ -66,6 +73,8 @@ void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOf
     s.CellSymbol[random.Random(8) + 1] = copied;
   }
   if (random.Random(10) == 2 && ++s.CenterBias == kCenterBiasLevels) s.CenterBias = 0;
+
+  if (notes) *notes = OutcomeNotes{a, bonus_started, chance_started};
 }
 
 void RollOutcome(Program& p) {

@@ -13,11 +13,21 @@
 
 class Program;
 
+// What a draw decided that the state it leaves does not show: the spin value, and
+// whether a mode started (it may have ended again on the same spin). The odds tool
+// sorts its spins by these.
+struct OutcomeNotes {
+  std::int32_t spin_value = 0;
+  bool bonus_started = false;
+  bool chance_started = false;
+};
+
 // Re-seeds the program's generator from the clock and draws the spin.
 void RollOutcome(Program& p);
 // The same draw for a given time of day, on a state and generator of the caller's (the
 // odds tool plays millions of spins through here, so it allocates nothing).
-void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now);
+void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now,
+                 OutcomeNotes* notes = nullptr);
 
 // The symbol a cell value b (0..999) gives when no mode forces the cell.
 std::int32_t SymbolOfCellValue(std::int32_t b);

@@ -3,6 +3,7 @@
 // pays the symbol's value from the pay table, and the total is counted into the
 // credits one at a time on the count-out timer.
 
+#include <array>
 #include <cstdint>
 
 #include "rules/game_state.h"
@@ -24,6 +25,10 @@ inline constexpr PayLine kPayLines[8] = {
     {{0, 4, 8}},  // 7 diagonal from the top left
     {{2, 4, 6}},  // 8 diagonal from the top right
 };
+
+// What three equal symbols on a bet line pay, by symbol 1..7 (entry 0 unused): the
+// values FormCreate gives PayTable.
+inline constexpr std::array<std::int32_t, 8> kPayTable = {0, 10, 8, 20, 8, 100, 15, 200};
 
 // Intervals of the count-out timer and of the lamp chaser.
 inline constexpr std::uint32_t kCountOutWinMs = 155;

@@ -43,7 +43,7 @@ struct Drawn {
   int draws;
 };
 
-Drawn DrawAt(const TimeOfDay& t, const Modes& m) {
+Drawn DrawAt(const TimeOfDay& t, const Modes& m, OutcomeNotes* notes = nullptr) {
   GameState s;
   s.BonusMode = m.bonus;
   s.ChanceMode = m.chance;
@@ -51,7 +51,7 @@ Drawn DrawAt(const TimeOfDay& t, const Modes& m) {
   s.BetLines = m.bet_lines;
   RandomGenerator r;
   r.RandSeed = 0xDEADBEEF;  // whatever came before: the draw re-seeds first
-  RollOutcome(s, r, t);
+  RollOutcome(s, r, t, notes);
   return {s, DrawsTaken(t, r)};
 }
 
@@ -62,8 +62,11 @@ TEST(OutcomeDraw, TheWorkedDraw) {
   const int values[] = {488, 270, 355, 23, 698, 456, 106, 502, 807, 83, 129, 773, 9, 9};
   for (int i = 0; i < 14; ++i) EXPECT_EQ(NthDraw(kWorkedMoment, i, ranges[i]), values[i]) << i;
 
-  const Drawn d = DrawAt(kWorkedMoment, {});
+  OutcomeNotes notes;
+  const Drawn d = DrawAt(kWorkedMoment, {}, &notes);
   EXPECT_EQ(d.state.CellSymbol, Board({3, 6, 7, 4, 6, 5, 1, 4, 5}));
+  EXPECT_EQ(notes.spin_value, 488);
+  EXPECT_FALSE(notes.bonus_started || notes.chance_started);
   EXPECT_EQ(d.draws, 14);  // a, nine cells, both start draws, c, the step draw
   EXPECT_EQ(d.state.BonusMode, 0);
   EXPECT_EQ(d.state.ChanceMode, 0);
@@ -177,7 +180,10 @@ TEST(OutcomeDraw, BonusModeStartsAndEnds) {
   });
   EXPECT_LT(NthDraw(start_and_end, 10, 800), 40);
   EXPECT_EQ(NthDraw(start_and_end, 11, 20), 1);
-  EXPECT_EQ(DrawAt(start_and_end, eight_lines).state.ChanceMode, 0);
+  OutcomeNotes notes;
+  EXPECT_EQ(DrawAt(start_and_end, eight_lines, &notes).state.ChanceMode, 0);
+  EXPECT_TRUE(notes.bonus_started);
+  EXPECT_FALSE(notes.chance_started);
 
   // The notice delay runs 2, 1, 0 over the following spins while the mode lasts.
   GameState s;
@@ -206,6 +212,16 @@ TEST(OutcomeDraw, ChanceModeStartsOnlyWithoutBonusMode) {
     return d.state.ChanceMode == 0 && d.state.BonusMode == 0;
   });
   EXPECT_EQ(NthDraw(ends, 11, 5), 1);  // after a, nine cells and the bonus start draw
+  // Started and ended on one spin: only the notes tell.
+  const TimeOfDay flash = FindMoment({0, 0, 0, 1}, [](const Drawn& d) {
+    return d.draws == 15 && d.state.ChanceMode == 0 && d.state.BonusNoticeDelay == 0;
+  });
+  OutcomeNotes notes;
+  DrawAt(flash, {0, 0, 0, 1}, &notes);
+  EXPECT_TRUE(notes.chance_started);
+  EXPECT_FALSE(notes.bonus_started);
+  EXPECT_LT(NthDraw(flash, 11, 800), 40);
+  EXPECT_EQ(NthDraw(flash, 12, 5), 1);
 }
 
 // Copying: with c below CenterBias, cell i + 1 onto the centre, then cell j + 1 onto

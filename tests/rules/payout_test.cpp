@@ -118,9 +118,14 @@ TEST(LineEvaluation, PaysAndChoosesTheFanfare) {
   }
 }
 
+TEST(LineEvaluation, ThePayTableOfTheGame) {
+  RulesGame g;
+  EXPECT_EQ(g.state().PayTable, kPayTable);
+}
+
 TEST(LineEvaluation, OneLine) {
   GameState s;
-  s.PayTable = {0, 10, 8, 20, 8, 100, 15, 200};
+  s.PayTable = kPayTable;
   s.CellSymbol = Board({6, 6, 6, 1, 2, 3, 4, 5, 7});
   s.BetLines = 1;
   EXPECT_EQ(EvaluateLine(s, 2, 0, 1, 2), 0);  // line 2 is not bet
