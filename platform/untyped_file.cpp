@@ -78,7 +78,7 @@ namespace {
 }  // namespace
 
 UntypedFile::UntypedFile(Backend& backend, const std::string& name)
-    : path_(backend.ResolvePath(name)) {}
+    : path_(name.empty() ? name : backend.ResolvePath(name)) {}
 
 UntypedFile::~UntypedFile() {
   if (fd_ >= 0) ::close(fd_);

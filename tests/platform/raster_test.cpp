@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "platform/raster.h"
+
+namespace {
+
+using plat::Bitmap;
+using plat::RasterOp;
+
+// A bitmap whose every pixel tells its place: 0x00XXYY + a base.
+Bitmap Numbered(int w, int h, plat::Pixel base) {
+  Bitmap b(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b.At(x, y) = base + (x << 8) + y;
+  return b;
+}
+
+TEST(Raster, RasterOperationsCombineBitwise) {
+  struct Case {
+    RasterOp op;
+    plat::Pixel expected;
+  };
+  const Case cases[] = {{RasterOp::SRCCOPY, 0x0F0F0F},
+                        {RasterOp::SRCAND, 0x0F0F0F & 0x33CC55},
+                        {RasterOp::SRCPAINT, 0x0F0F0F | 0x33CC55}};
+  for (const Case& c : cases) {
+    Bitmap dst(2, 2, 0x33CC55);
+    const Bitmap src(2, 2, 0x0F0F0F);
+    plat::BitBlt(dst, 0, 0, 2, 2, src, 0, 0, c.op);
+    EXPECT_EQ(dst.At(1, 1), c.expected) << static_cast<int>(c.op);
+  }
+}
+
+TEST(Raster, DestinationClipsAndSourceOutsideReadsBlack) {
+  const Bitmap src = Numbered(4, 4, 0x100000);
+  Bitmap dst(5, 5, 0xABCDEF);
+  // Copy from (-1, -1): the first row and column come from outside the source.
+  plat::BitBlt(dst, 3, 3, 4, 4, src, -1, -1, RasterOp::SRCCOPY);
+  EXPECT_EQ(dst.At(2, 2), 0xABCDEFu);                  // outside the target: untouched
+  EXPECT_EQ(dst.At(3, 3), plat::kBlack);               // source (-1, -1)
+  EXPECT_EQ(dst.At(4, 4), 0x100000u);                  // source (0, 0)
+  EXPECT_EQ(dst.Changed(), (plat::Rect{0, 0, 5, 5}));  // new bitmap: all changed
+  dst.TakeChanged();
+  plat::BitBlt(dst, 3, 3, 4, 4, src, -1, -1, RasterOp::SRCCOPY);
+  EXPECT_EQ(dst.Changed(), (plat::Rect{3, 3, 2, 2}));  // only the clipped part
+}
+
+TEST(Raster, EmptySourceDrawsBlackAndPaintChangesNothing) {
+  const Bitmap empty;
+  Bitmap dst(3, 3, 0x123456);
+  plat::BitBlt(dst, 0, 0, 3, 3, empty, 0, 0, RasterOp::SRCPAINT);
+  EXPECT_EQ(dst.At(1, 1), 0x123456u);
+  plat::StretchBlt(dst, 0, 0, 3, 3, empty, 0, 0, 10, 10, RasterOp::SRCCOPY);
+  EXPECT_EQ(dst.At(1, 1), plat::kBlack);
+}
+
+TEST(Raster, ClipRectangleKeepsDrawingInside) {
+  Bitmap dst(6, 6, 0x111111);
+  dst.SetClip(plat::Rect{2, 2, 2, 2});
+  plat::FillRect(dst, plat::Rect{0, 0, 6, 6}, 0x222222);
+  EXPECT_EQ(dst.At(1, 1), 0x111111u);
+  EXPECT_EQ(dst.At(2, 2), 0x222222u);
+  EXPECT_EQ(dst.At(4, 4), 0x111111u);
+  dst.ClearClip();
+  plat::FillRect(dst, plat::Rect{-3, -3, 100, 100}, 0x333333);
+  EXPECT_EQ(dst.At(5, 5), 0x333333u);
+}
+
+TEST(Raster, StretchMapsWholeSourceOntoWholeDestination) {
+  // Enlarging a 2 x 2 picture to 4 x 6 repeats each source pixel in a 2 x 3 block.
+  const Bitmap src = Numbered(2, 2, 0x200000);
+  Bitmap dst(4, 6);
+  plat::StretchBlt(dst, 0, 0, 4, 6, src, 0, 0, 2, 2, RasterOp::SRCCOPY);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(dst.At(x, y), src.At(x / 2, y / 3)) << x << "," << y;
+  // Shrinking 290 x 48 onto 296 x 88 and back keeps the corners.
+  const Bitmap plate = Numbered(290, 48, 0x300000);
+  Bitmap area(296, 88);
+  plat::StretchBlt(area, 0, 0, 296, 88, plate, 0, 0, 290, 48, RasterOp::SRCCOPY);
+  EXPECT_EQ(area.At(0, 0), plate.At(0, 0));
+  EXPECT_EQ(area.At(295, 87), plate.At(289, 47));
+  // A source rectangle reaching outside the source stretches black in.
+  Bitmap half(4, 2, 0xFFFFFF);
+  plat::StretchBlt(half, 0, 0, 4, 2, src, 1, 0, 2, 2, RasterOp::SRCCOPY);
+  EXPECT_EQ(half.At(0, 0), src.At(1, 0));
+  EXPECT_EQ(half.At(3, 0), plat::kBlack);
+}
+
+TEST(Raster, SetSizeKeepsPixelsOnlyWhenTheSizeIsUnchanged) {
+  Bitmap b(3, 3, 0x444444);
+  b.At(1, 1) = 0x555555;
+  b.SetSize(3, 3);
+  EXPECT_EQ(b.At(1, 1), 0x555555u);
+  b.SetSize(4, 3);
+  EXPECT_EQ(b.Width(), 4);
+  EXPECT_EQ(b.At(1, 1), plat::kBlack);
+  b.SetSize(-5, 2);
+  EXPECT_TRUE(b.IsEmpty());
+}
+
+}  // namespace
