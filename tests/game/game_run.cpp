@@ -23,11 +23,6 @@ void ProbedSim::IdleStep(std::uint32_t max_sleep_ms) {
   if (on_idle) on_idle();
 }
 
-void ProbedSim::HandlerEnded() {
-  sim::SimBackend::HandlerEnded();
-  if (on_handler_ended) on_handler_ended();
-}
-
 GameRun::GameRun(std::optional<std::vector<std::uint8_t>> score, bool show) : sim(dir.path()) {
   testing_support::WriteGameData(dir, {}, score.value_or(std::vector<std::uint8_t>{}));
   if (!score) ::unlink(ScorePath().c_str());

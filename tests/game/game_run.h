@@ -1,9 +1,8 @@
 #pragma once
 // A whole game on the headless backend for the game-shell, score-file and spin tests,
-// with two windows into it that the shared fixture lacks: a look at every idle step of
-// a wait (what the board shows while the game holds still) and at the end of every
-// outermost handler (for the trace). Plus the helpers these tests share: a search for
-// the time of day whose draw gives a wanted outcome, the counters read off the board,
+// with a window into it that the shared fixture lacks: a look at every idle step of a
+// wait (what the board shows while the game holds still). Plus the helpers these tests share: a
+// search for the time of day whose draw gives a wanted outcome, the counters read off the board,
 // and scoped ways to make a file read-only for the game or its disk "full".
 
 #include <sys/resource.h>
@@ -29,10 +28,8 @@ using testing_support::TempDir;
 class ProbedSim : public sim::SimBackend {
  public:
   using sim::SimBackend::SimBackend;
-  std::function<void()> on_idle;           // after each idle step of a busy wait
-  std::function<void()> on_handler_ended;  // after each outermost handler
+  std::function<void()> on_idle;  // after each idle step of a busy wait
   void IdleStep(std::uint32_t max_sleep_ms) override;
-  void HandlerEnded() override;
 };
 
 class GameRun {

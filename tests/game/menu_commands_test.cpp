@@ -88,7 +88,7 @@ void PlayToGameOver(GameRun& run) {
 TEST(MenuCommandsTest, VersionAndHelpStopTheNoticeAndLeaveItStopped) {
   struct Case {
     const char* what;
-    plat::TMenuItem TForm1::* item;
+    plat::TMenuItem TForm1::*item;
   };
   for (const Case& c : {Case{"version", &TForm1::N2}, Case{"help", &TForm1::K2}}) {
     SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 // The bytes of the score file on their own.
 
-#include "gtest/gtest.h"
 #include "persistence/score_record.h"
+#include "gtest/gtest.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ TEST(ScoreRecordTest, TheLowByteMergeKeepsEverythingAboveIt) {
 }
 
 TEST(ScoreRecordTest, WholeValuesComeBackFromTheirOwnExtensionOnly) {
-  for (const auto& [credits, hiscore] : {std::pair{300, 1500}, std::pair{0, 0},
-                                         std::pair{255, 256}, std::pair{99999, 2147483647}}) {
+  for (const auto& [credits, hiscore] :
+       {std::pair{300, 1500}, std::pair{0, 0}, std::pair{255, 256}, std::pair{99999, 2147483647}}) {
     const ScoreFileBytes bytes = EncodeScoreFile(credits, hiscore);
     ScoreExtensionBytes extension;
     std::copy(bytes.begin() + 2, bytes.end(), extension.begin());
