@@ -120,8 +120,11 @@ void LoadScores(Program& p) {
     }
   }
   file.Close();
+  // Kept as it always was: a load that leaves 0 credits and no bet leaves a game in
+  // which BET and START do nothing and New game stays disabled until End game.
 
   TForm1& form = *p.Form1;
+  // Load is offered once per game; only the next New game offers it again.
   form.gameload.Enabled = false;
   RestoreNoticeArea(p);
   StartNoticeTimer(p);
