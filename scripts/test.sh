@@ -21,3 +21,8 @@ cmake --build build-asan -j"$jobs"
 # (the normal build above plays the full 10 000).
 ZANDORIK_SOAK_SPINS=1000 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The fuzz targets, briefly, from their committed seeds (scripts/fuzz.sh runs them long).
+if command -v clang++ >/dev/null; then
+  bash scripts/fuzz.sh 20 all
+fi
