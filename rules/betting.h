@@ -1,6 +1,7 @@
 #pragma once
 // Betting: BET adds one line, MAXBET bets line after line on its timer; lines are bet
-// in their numbered order and each takes its credit at once.
+// in their numbered order and each takes its credit at once. A bet is never refunded:
+// the only way back to no lines is ClearBet after a spin or at the end of a count-out.
 
 class Program;
 

@@ -1,6 +1,11 @@
 #pragma once
 // The outcome draw: all nine symbols of a spin, decided before any cell moves, and the
-// hidden modes and centre copying that shape the following spins.
+// hidden modes and centre copying that shape the following spins. Every random number
+// comes from the one generator, re-seeded from the time of day at the start of each
+// draw, in a fixed order, so a spin is a function of its millisecond of the day and of
+// the state it reads (the modes, CenterBias, BetLines).
+
+#include <cstdint>
 
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -8,8 +13,28 @@
 
 class Program;
 
-// Re-seeds the generator from the clock and draws the spin.
+// What a draw decided that the state it leaves does not show: the spin value, and
+// whether a mode started (it may have ended again on the same spin). The odds tool
+// sorts its spins by these.
+struct OutcomeNotes {
+  std::int32_t spin_value = 0;
+  bool bonus_started = false;
+  bool chance_started = false;
+};
+
+// Re-seeds the program's generator from the clock and draws the spin.
 void RollOutcome(Program& p);
 // The same draw for a given time of day, on a state and generator of the caller's (the
-// odds tool plays millions of spins through here).
-void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now);
+// odds tool plays millions of spins through here, so it allocates nothing).
+void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now,
+                 OutcomeNotes* notes = nullptr);
+
+// The symbol a cell value b (0..999) gives when no mode forces the cell.
+std::int32_t SymbolOfCellValue(std::int32_t b);
+// Cell values whose cells a mode may force: b mod 20 from 11 to 19.
+inline bool IsForcedCellValue(std::int32_t b) {
+  return b % 20 > 10;
+}
+// The symbol ChanceMode forces on a spin with spin value a: 1, 2 or 4, or 0 when this
+// spin value forces none.
+std::int32_t ChanceSymbolOfSpinValue(std::int32_t a);
