@@ -38,7 +38,7 @@ class QuietStderr {
 SdlSound::SdlSound() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A file cut short is a failed play, not a shorter sound.
-  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
+  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
   std::string problem;
   {
     QuietStderr quiet;
