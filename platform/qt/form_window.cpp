@@ -26,6 +26,15 @@ QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
+// A label sizes itself to its text, as the old labels did; in a font a little wider
+// than the design's, the design's box would cut the text off.
+void Place(QWidget& widget, const plat::Rect& bounds) {
+  QSize size(bounds.w, bounds.h);
+  if (const auto* label = qobject_cast<const QLabel*>(&widget))
+    size = size.expandedTo(label->sizeHint());
+  widget.setGeometry(bounds.x, bounds.y, size.width(), size.height());
+}
+
 QColor ToQColor(plat::Pixel p) {
   return QColor::fromRgb(static_cast<QRgb>(p));
 }
@@ -228,9 +237,10 @@ void FormWindow::SyncControl(plat::TControl& control) {
   }
   QWidget* w = m.widget;
   if (!w) return;
+  bool place = false;
   if (m.bounds != control.Bounds) {
     m.bounds = control.Bounds;
-    w->setGeometry(m.bounds.x, m.bounds.y, m.bounds.w, m.bounds.h);
+    place = true;
   }
   if (m.font_name != control.Font.Name || m.font_height != control.Font.Height ||
       m.font_color != control.Font.Color) {
@@ -238,16 +248,23 @@ void FormWindow::SyncControl(plat::TControl& control) {
     m.font_height = control.Font.Height;
     m.font_color = control.Font.Color;
     w->setFont(ToQFont(control.Font));
+    // The design's colour for the text of a working control; a disabled one keeps the
+    // style's greyed text, as the old buttons did.
     QPalette palette = w->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(m.font_color));
-    palette.setColor(QPalette::ButtonText, ToQColor(m.font_color));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::WindowText, ToQColor(m.font_color));
+      palette.setColor(group, QPalette::ButtonText, ToQColor(m.font_color));
+    }
     w->setPalette(palette);
+    place = true;
   }
   if (m.caption != control.Caption) {
     m.caption = control.Caption;
     if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(Text(m.caption));
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Text(m.caption));
+    place = true;
   }
+  if (place) Place(*w, m.bounds);
   if (auto* button = dynamic_cast<plat::TBitBtn*>(&control);
       button && m.is_default != button->Default) {
     m.is_default = button->Default;

@@ -116,6 +116,11 @@ bool ScreenProbe::Enabled(const plat::TControl& control) const {
   return widget && widget->isEnabled();
 }
 
+plat::Rect ScreenProbe::Geometry(const plat::TControl& control) const {
+  const QWidget* widget = WidgetFor(backend_, control);
+  return widget ? ToRect(widget->geometry()) : plat::Rect{};
+}
+
 std::string ScreenProbe::Text(const plat::TControl& control) const {
   const QWidget* widget = WidgetFor(backend_, control);
   if (const auto* button = qobject_cast<const QPushButton*>(widget))

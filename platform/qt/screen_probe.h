@@ -42,6 +42,8 @@ class ScreenProbe {
   // --- Controls and menu items as the window shows them ---------------------------------
   bool Shown(const plat::TControl& control) const;
   bool Enabled(const plat::TControl& control) const;
+  // Where the control's widget lies in the client area.
+  plat::Rect Geometry(const plat::TControl& control) const;
   std::string Text(const plat::TControl& control) const;
   // The installed font family the control's text is drawn in.
   std::string FontFamily(const plat::TControl& control) const;

@@ -14,12 +14,27 @@ using real_test::RealProgram;
 using real_test::StartWith;
 using real_test::WaitUntil;
 
-// What the client area shows equals the surface the game drew on.
+// What the client area shows equals the surface the game drew on, wherever no button
+// or label lies above it.
 void ExpectScreenShowsSurface(qtui::ScreenProbe& probe, const plat::TForm& form) {
   const plat::Bitmap shown = probe.GrabClient(form);
   ASSERT_EQ(shown.Width(), form.Canvas.Width());
   ASSERT_EQ(shown.Height(), form.Canvas.Height());
-  EXPECT_TRUE(shown.Pixels() == form.Canvas.Pixels());
+  std::vector<plat::Rect> covered;
+  for (const plat::TControl* c : form.Controls()) {
+    if (probe.Shown(*c)) covered.push_back(probe.Geometry(*c));
+  }
+  int differing = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      const bool under_control =
+          std::any_of(covered.begin(), covered.end(), [&](const plat::Rect& r) {
+            return x >= r.x && x < r.Right() && y >= r.y && y < r.Bottom();
+          });
+      differing += !under_control && shown.At(x, y) != form.Canvas.At(x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(RealWindow, StartsAsDesigned) {
@@ -86,45 +101,62 @@ TEST(RealWindow, WithoutTheSheetShowsTheErrorAndTheDesignedWindow) {
     EXPECT_EQ(probe.Geometry(f).h, 371 + menu_bar);
     EXPECT_TRUE(probe.Shown(f.Label1) && probe.Shown(f.Label2));
     EXPECT_EQ(probe.Text(f.Label2), "HI-SCORE");
+    ExpectScreenShowsSurface(probe, f);
     EXPECT_TRUE(probe.Enabled(f.gameload) && probe.Enabled(f.gamesave));
     f.Close();
   });
 }
 
-// New game makes the window 10 pixels higher; it grows downwards, in place, and the new
-// strip of the client area is painted by the game.
-TEST(RealWindow, GrowsInPlace) {
+// New game from the menu: the window grows 10 pixels downwards, in place; the board's
+// buttons and labels come up, the event loop's timer counts the 50 credits in, and the
+// buttons work.
+TEST(RealWindow, NewGameGrowsTheWindowInPlace) {
   RealProgram rp;
   TForm1& f = rp.form();
   qtui::ScreenProbe& probe = rp.probe;
   rp.Run([&] {
     ASSERT_TRUE(WaitUntil(probe, [&] { return rp.paints > 0; }));
     const plat::Rect before = probe.Geometry(f);
-    const int paints = rp.paints;
-    rp.p().Application.Events().Run([&] { f.SetOuterSize(620, 440); });
-    const plat::Rect after = probe.Geometry(f);
-    EXPECT_EQ(after, (plat::Rect{before.x, before.y, 620, 440}));
+    probe.Choose(f.gamestart);
+    EXPECT_TRUE(rp.error_boxes.empty());
+    EXPECT_EQ(probe.Geometry(f), (plat::Rect{before.x, before.y, 620, 440}));
     EXPECT_EQ(probe.ClientGeometry(f).h, 440 - rp.backend.Frame(f).vertical);
-    EXPECT_TRUE(WaitUntil(probe, [&] { return rp.paints > paints; }));
+    for (const plat::TControl* c : std::initializer_list<const plat::TControl*>{
+             &f.BitBtn1, &f.BitBtn2, &f.BitBtn3, &f.Label1, &f.Label2}) {
+      EXPECT_TRUE(probe.Shown(*c)) << c->Name;
+    }
+    EXPECT_FALSE(probe.Enabled(f.gamestart));
+    EXPECT_TRUE(probe.Enabled(f.gameload) && probe.Enabled(f.gamesave));
+    EXPECT_TRUE(WaitUntil(
+        probe, [&] { return rp.p().State.Credits == 50; }, 3000));
+    EXPECT_TRUE(WaitUntil(
+        probe, [&] { return probe.Enabled(f.BitBtn3); }, 1000));
     ExpectScreenShowsSurface(probe, f);
+    // A real click on BET bets one line (its sound played to the end first).
+    probe.Click(f.BitBtn2);
+    EXPECT_EQ(rp.p().State.BetLines, 1);
+    EXPECT_EQ(rp.p().State.Credits, 49);
     f.Close();
   });
 }
 
 // The version dialog: built from its design, modal, Enter presses OK, Esc does nothing,
-// and the game window's timers keep ticking while it is open.
+// and the game window's timers go on inside its loop (here the count-out of New game).
 TEST(RealWindow, VersionDialog) {
   RealProgram rp;
   TForm1& f = rp.form();
   TAboutBox& box = *rp.p().AboutBox;
   qtui::ScreenProbe& probe = rp.probe;
-  int ticks = 0;
+  const GameState& s = rp.p().State;
+  std::int32_t credits_at_open = -1;
   bool escape_ignored = false;
   rp.Run([&] {
     ASSERT_TRUE(WaitUntil(probe, [&] { return rp.paints > 0; }));
-    f.Timer_lamp.OnTimer = [&] { ++ticks; };
-    probe.After(300, [&] {
+    probe.Choose(f.gamestart);
+    credits_at_open = s.Credits;
+    probe.After(200, [&] {
       EXPECT_TRUE(probe.Shown(box));
+      EXPECT_GT(s.Credits, credits_at_open);
       EXPECT_EQ(probe.Title(box), "ﾊﾞｰｼﾞｮﾝ情報");
       EXPECT_EQ(probe.ClientGeometry(box), (plat::Rect{0, 0, 294, 214}));
       EXPECT_TRUE(probe.FixedSize(box));
@@ -140,40 +172,38 @@ TEST(RealWindow, VersionDialog) {
       escape_ignored = probe.Shown(box);
       probe.PressEnter(box);
     });
-    rp.p().Application.Events().Run([&] {
-      f.Timer_lamp.SetInterval(60);
-      rp.backend.ShowModal(box);
-      f.Timer_lamp.SetInterval(0);
-    });
+    probe.Choose(f.N2);  // returns when the dialog has closed
     EXPECT_TRUE(escape_ignored);
     EXPECT_FALSE(box.Visible);
     EXPECT_FALSE(probe.Shown(box));
-    EXPECT_GE(ticks, 3);
     f.Close();
   });
+  EXPECT_GE(credits_at_open, 0);
 }
 
-// The close box during a count-out: the close handler runs (the sheet is released),
-// the loop ends, and no tick comes after.
+// The close box during the count-out of New game: the close handler runs (the sheet is
+// released), the loop ends at once, no tick comes after and nothing is saved.
 TEST(RealWindow, TheCloseBoxEndsTheProgramAtOnce) {
   RealProgram rp;
   TForm1& f = rp.form();
   qtui::ScreenProbe& probe = rp.probe;
-  int ticks = 0;
-  int ticks_at_close = -1;
+  const GameState& s = rp.p().State;
+  const auto scores = testing_support::ReadBytes(rp.dir.File("pts.dat"));
+  std::int32_t credits_at_close = -1;
   rp.Run([&] {
     ASSERT_TRUE(WaitUntil(probe, [&] { return rp.paints > 0; }));
-    f.Timer_add.OnTimer = [&] { ++ticks; };
-    f.Timer_add.SetInterval(10);
-    ASSERT_TRUE(WaitUntil(probe, [&] { return ticks >= 5; }));
-    ticks_at_close = ticks;
+    probe.Choose(f.gamestart);
+    ASSERT_TRUE(WaitUntil(probe, [&] { return s.Credits >= 5; }));
+    credits_at_close = s.Credits;
     probe.PressCloseBox(f);
   });
   EXPECT_EQ(rp.p().Sheet, nullptr);
   EXPECT_FALSE(f.Visible);
   EXPECT_FALSE(probe.Shown(f));
   probe.RunEventsFor(100);
-  EXPECT_EQ(ticks, ticks_at_close);
+  EXPECT_EQ(s.Credits, credits_at_close);
+  EXPECT_LT(s.Credits, 50);
+  EXPECT_EQ(testing_support::ReadBytes(rp.dir.File("pts.dat")), scores);
 }
 
 // The help window: the program's own, beside the game, reused; a missing file is
