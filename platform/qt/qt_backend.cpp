@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStyleFactory>
 #include <QWindow>
 #include <algorithm>
@@ -175,10 +174,11 @@ void QtBackend::IdleStep(std::uint32_t max_sleep_ms) {
   // The event loop runs while the game waits (the window system is answered, the
   // screen repainted from the surface); the input hold and the dispatcher's own rule
   // keep every game event out until the handler has ended.
-  s.wake.start(ClampToInt(deadline - NowMs()));
-  do {
+  for (std::int64_t left = deadline - NowMs(); left > 0; left = deadline - NowMs()) {
+    // Re-armed whenever it has gone off, so that no wait for events outlasts the step.
+    if (!s.wake.isActive()) s.wake.start(ClampToInt(left));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  } while (NowMs() < deadline);
+  }
   s.wake.stop();
 }
 
