@@ -143,7 +143,9 @@ void QtBackend::SetErrorBoxHook(ErrorBoxHook hook) {
 }
 
 void QtBackend::Attach(plat::TApplication& application) {
+  // A new application object is a program started anew on this backend: open again.
   state_->application = &application;
+  state_->closed = false;
 }
 
 std::int64_t QtBackend::NowMs() {

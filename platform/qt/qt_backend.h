@@ -63,7 +63,6 @@ class QtBackend final : public plat::Backend {
   State& state() { return *state_; }
 
  private:
-  friend class State;
   // Delivers one pending event if the game may take one now: a user action held back,
   // else a paint, else a timer tick that is due. Then waits for the next one.
   void Pump();
