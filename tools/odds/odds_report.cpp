@@ -37,6 +37,11 @@ std::string PadLeft(const std::string& text, std::size_t width) {
   return w < width ? std::string(width - w, ' ') + text : text;
 }
 
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 std::string Interval(const Estimate& e, const char* format) {
   if (!e.HasInterval()) return "(too few spins for an interval)";
   return "95 % CI " + Format(format, e.low) + " .. " + Format(format, e.high);
@@ -83,7 +88,7 @@ std::string TextReport(const Summary& s) {
     header += PadRight(c.name, kCell);
     spins += PadRight(std::to_string(c.spins), kCell);
   }
-  out += header + "\n" + spins + "\n";
+  out += TrimRight(header) + "\n" + TrimRight(spins) + "\n";
   bool any_outside = false;
   for (int i = 0; i < 7; ++i) {
     const SymbolChance& first = s.columns[0].symbols[i];
@@ -101,8 +106,7 @@ std::string TextReport(const Summary& s) {
       }
       row += PadRight(cell, kCell);
     }
-    while (!row.empty() && row.back() == ' ') row.pop_back();
-    out += row + "\n";
+    out += TrimRight(row) + "\n";
   }
   out += "  A ChanceMode spin whose spin value forces no symbol counts as no mode.\n";
   if (any_outside) {
