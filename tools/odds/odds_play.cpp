@@ -119,11 +119,14 @@ void PlayChunk(int lines, std::uint64_t seed, std::uint64_t chunk, std::uint64_t
 
     const Column column = ColumnOf(bonus, chance, notes.spin_value);
     ++out.column_spins[column];
-    std::array<std::uint8_t, 8> seen{};
-    for (std::int32_t symbol : s.CellSymbol) ++seen[symbol];
+    // The nine cells' counts by symbol, eight bits each, in one register (counting into
+    // an array in memory chains each increment on the one before).
+    std::uint64_t seen = 0;
+    for (std::int32_t symbol : s.CellSymbol) seen += std::uint64_t{1} << (8 * symbol);
     for (int symbol = 1; symbol <= 7; ++symbol) {
-      out.cells[column][symbol] += seen[symbol];
-      out.cells_squared[column][symbol] += seen[symbol] * seen[symbol];
+      const std::uint64_t count = (seen >> (8 * symbol)) & 0xFF;
+      out.cells[column][symbol] += count;
+      out.cells_squared[column][symbol] += count * count;
     }
 
     if (++batch_spins == kBatchSpins || i + 1 == spins) {
