@@ -23,7 +23,8 @@ TAboutBox::TAboutBox(Program& program)
   ProductName.Font = plat::TFont{kDialogFont, 24, plat::kBlack};
   Version.Caption = "Verｓｉｏｎ\u30001.0";
   Version.Font = plat::TFont{kDialogFont, 13, plat::kBlack};
-  Copyright.Caption = "1999年12月 発行  ZANDORIK 制作室";
+  // Our own release date and notice, short enough for the label's 186 pixels.
+  Copyright.Caption = "1999年12月 ZANDORIK制作室";
   Copyright.Font = plat::TFont{kDialogFont, 13, plat::kBlack};
   OKButton.Caption = "OK";
   OKButton.Default = true;

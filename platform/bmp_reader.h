@@ -8,6 +8,29 @@
 //   EInvalidGraphic the signature or a header field is invalid or unsupported;
 //   EReadError      the data ends before the picture does.
 // No input, however malformed, crashes the reader or makes it read out of bounds.
+//
+// What counts as what:
+//   - A file of fewer than 14 bytes, or one that ends inside its headers, masks, palette
+//     or pixel rows (each row padded to 4 bytes, the last one included), is cut short;
+//     so is run-length data that ends before its end-of-bitmap mark.
+//   - A signature other than "BM", a header size not listed above, width <= 0, height
+//     0, planes other than 1, a depth and compression that do not go together
+//     (run-length data must be bottom-up; core headers hold 1, 4, 8 or 24 bits) or more
+//     than 2^28 pixels are invalid. The pixel limit is checked before anything is
+//     allocated, and uncompressed pixels are checked to be present before the bitmap is.
+//
+// How the picture is read:
+//   - Palettes: 2^bpp entries, or the header's colours-used count when it is not 0
+//     (never more than 2^bpp are used); RGBTRIPLE entries for core headers, RGBQUAD
+//     otherwise. An index beyond the palette is black.
+//   - 16 bits without bit fields are 5-5-5, 32 bits are 8-8-8 with the top byte
+//     ignored; bit-field masks of any width scale to 0..255, and alpha is dropped.
+//   - The pixels start at the file header's offset when it lies past the palette and
+//     inside the file; otherwise (0, or pointing into the headers) right after the
+//     palette entries the header declares.
+//   - Run-length data: runs and deltas that leave the bitmap are clipped, never
+//     wrapped; pixels that no run reaches keep palette colour 0, as in a fresh bitmap
+//     whose pixel bits are all 0.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +40,13 @@
 
 namespace plat {
 
-// Decodes a whole BMP file held in memory.
+// Decodes a whole BMP file held in memory. The bitmap comes back marked as changed all
+// over, as any newly sized bitmap is.
 Bitmap DecodeBmp(const std::uint8_t* data, std::size_t size);
 
-// Loads a BMP file by path (already resolved by the caller's backend).
+// Loads a BMP file by path (already resolved by the caller's backend), read whole with
+// POSIX calls. EFOpenError names `shown_name` (what the game asked for) when the path
+// cannot be opened or read as a regular file; then as DecodeBmp.
 Bitmap LoadBmpFile(const std::string& path, const std::string& shown_name);
 
 }  // namespace plat

@@ -18,13 +18,22 @@ struct WaveInfo {
   int bits_per_sample = 0;
   int block_align = 0;
   std::uint32_t data_bytes = 0;  // bytes of sample data present in the file
-  // Length of the sound in whole milliseconds, rounded up.
+  // Length of the sound in whole milliseconds, rounded up (and held at the largest
+  // 32-bit value for the rare sound that would last longer).
   std::uint32_t DurationMs() const;
 };
 
 // The file's format and length, or nothing when it is not a playable WAV: no RIFF/WAVE
 // signature, no "fmt " chunk or no "data" chunk, a format the player does not handle,
 // or a data chunk that the file cuts short (a cut-short file is not played).
+//
+// The chunks are walked to the end of the file (the RIFF size field is often wrong),
+// each odd-sized one followed by a pad byte; the first "fmt " and "data" count, in
+// either order. Playable: PCM of 8, 16, 24 or 32 bits, or IEEE float of 32 bits, also
+// when wrapped in WAVE_FORMAT_EXTENSIBLE (format_tag then holds the sub-format's);
+// 1 to 8 channels; 1 to 384000 samples a second; a block align of one whole frame
+// (channels times bytes per sample). The length comes from those fields, not from
+// the header's bytes-per-second, which nothing checks.
 std::optional<WaveInfo> ParseWave(const std::uint8_t* data, std::size_t size);
 std::optional<WaveInfo> ReadWaveFile(const std::string& path);
 

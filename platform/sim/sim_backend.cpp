@@ -51,6 +51,7 @@ void SimBackend::HandlerEnded() {
     const Rect changed = app_->MainForm->Canvas.TakeChanged();
     if (!changed.Empty()) last_presented = changed;
   }
+  if (OnHandlerEnded) OnHandlerEnded();
 }
 
 void SimBackend::Invalidate(plat::TForm& form, const Rect& area) {

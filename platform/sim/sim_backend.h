@@ -73,6 +73,10 @@ class SimBackend : public plat::Backend {
   // The close box.
   void RequestClose(plat::TForm& form) { CloseForm(form); }
 
+  // Called at the end of every outermost handler, after it has been presented (soaks
+  // and traces look at the game there).
+  std::function<void()> OnHandlerEnded;
+
   // --- What happened ----------------------------------------------------------------
   std::vector<SoundPlay> sounds;
   std::vector<ErrorBox> error_boxes;

@@ -1,0 +1,39 @@
+#!/bin/bash
+# Builds the libFuzzer targets of the picture and sound readers with clang into
+# build-fuzz/ and runs each for a bounded time from the seed corpora in fuzz/corpus/.
+#
+#   scripts/fuzz.sh [seconds-per-target] [bmp|wav|all]     (default: 60 all)
+#
+# New inputs the fuzzer finds go to build-fuzz/corpus/<target>/, never into the committed
+# seeds; a crash is written to build-fuzz/ as crash-* and makes the script fail.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+which=${2:-all}
+out=build-fuzz
+mkdir -p "$out"
+
+platform_sources=(platform/bmp_reader.cpp platform/wav_reader.cpp platform/whole_file.cpp
+                  platform/errors.cpp platform/bitmap.cpp)
+build() {
+  clang++ -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -g -O1 \
+    -std=c++20 -Wall -Wextra -I. "fuzz/$1.cpp" "${platform_sources[@]}" -o "$out/$1"
+}
+
+run() {  # run TARGET MAX_LEN
+  local target=$1 max_len=$2
+  build "$target"
+  mkdir -p "$out/corpus/$target"
+  echo "== $target for $seconds s"
+  # The first corpus directory receives new inputs; the committed seeds are read only.
+  (cd "$out" && "./$target" -max_total_time="$seconds" -max_len="$max_len" \
+      -rss_limit_mb=4096 -print_final_stats=1 \
+      "corpus/$target" "../fuzz/corpus/${target%_fuzz}")
+}
+
+case $which in
+  bmp) run bmp_fuzz 4096 ;;
+  wav) run wav_fuzz 1024 ;;
+  all) run bmp_fuzz 4096; run wav_fuzz 1024 ;;
+  *) echo "usage: $0 [seconds] [bmp|wav|all]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,127 @@
+#pragma once
+// A whole game on the headless backend for the game-shell, score-file and spin tests,
+// with a window into it that the shared fixture lacks: a look at every idle step of a
+// wait (what the board shows while the game holds still). Plus the helpers these tests share: a
+// search for the time of day whose draw gives a wanted outcome, the counters read off the board,
+// and scoped ways to make a file read-only for the game or its disk "full".
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "app/zandorik40.h"
+#include "platform/sim/sim_backend.h"
+#include "rules/game_state.h"
+#include "tests/support/test_files.h"
+
+namespace game_test {
+
+using testing_support::TempDir;
+
+class ProbedSim : public sim::SimBackend {
+ public:
+  using sim::SimBackend::SimBackend;
+  std::function<void()> on_idle;  // after each idle step of a busy wait
+  void IdleStep(std::uint32_t max_sleep_ms) override;
+};
+
+class GameRun {
+ public:
+  // Writes the data files (the score file only when `score` holds bytes), starts the
+  // program and, unless told not to, shows the window and plays its intro.
+  explicit GameRun(std::optional<std::vector<std::uint8_t>> score = std::vector<std::uint8_t>{0, 0},
+                   bool show = true);
+  void Start(bool show = true);
+
+  TempDir dir;
+  ProbedSim sim;
+  std::unique_ptr<Program> program;
+
+  Program& p() { return *program; }
+  TForm1& form() { return *program->Form1; }
+  GameState& state() { return program->State; }
+  plat::Bitmap& surface() { return program->Form1->Canvas; }
+  std::string ScorePath() const { return dir.File("pts.dat"); }
+
+  // New game, then the 50 starting credits counted in (51 ticks of 10 ms).
+  void NewGameAndFill();
+  // `lines` presses of BET.
+  void Bet(int lines);
+  // START at the first time of day from `from_ms` on whose draw gives what `wanted`
+  // asks of the state after it; false (and no click) when none is found.
+  bool SpinWhere(const std::function<bool(const GameState&)>& wanted, std::uint32_t from_ms = 0);
+  // Sound names played since index `from` of sim.sounds.
+  std::vector<std::string> SoundsSince(std::size_t from) const;
+};
+
+// The first millisecond of the day from `from_ms` on (searching `span_ms` of them)
+// whose draw, made on a copy of `state`, satisfies `wanted`.
+std::optional<std::uint32_t> FindDrawTime(const GameState& state,
+                                          const std::function<bool(const GameState&)>& wanted,
+                                          std::uint32_t from_ms = 0,
+                                          std::uint32_t span_ms = 2'000'000);
+// Bit n set when bet line n (1..8) shows three equal symbols.
+unsigned WonLines(const GameState& s);
+// Neither hidden mode is on.
+bool NoMode(const GameState& s);
+
+// SCORE and HI-SCORE as the board shows them (read by the test sheet's digit colours);
+// -1 when a digit is not one.
+int ShownScore(const plat::Bitmap& surface);
+int ShownHiScore(const plat::Bitmap& surface);
+// The colour in the middle of the notice area: which plate (if any) is over the board.
+plat::Pixel NoticeColour(const plat::Bitmap& surface);
+
+// The whole game state, compared byte for byte (it is nothing but 32-bit integers).
+bool SameState(const GameState& a, const GameState& b);
+
+// Files that the game may read but not write, for as long as the object lives. The
+// tests run as root, for whom permissions do not hold, so the game then runs as the
+// unprivileged user "nobody" meanwhile (the directory is opened to it, and stays
+// writable, so a save by rename would get through if the game did not check).
+class ScopedUnprivileged {
+ public:
+  explicit ScopedUnprivileged(const std::string& directory);
+  ~ScopedUnprivileged();
+  ScopedUnprivileged(const ScopedUnprivileged&) = delete;
+  ScopedUnprivileged& operator=(const ScopedUnprivileged&) = delete;
+
+ private:
+  bool switched_ = false;
+};
+
+// No file of this process may grow beyond `bytes` while the object lives: a write past
+// it fails (EFBIG) the way one on a full disk does, part-way through.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes);
+  ~ScopedFileSizeLimit();
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+// Another copy of the game holding its lock on a file: a separate open of it, locked
+// with flock (locks belong to the open file, so this process's own game conflicts).
+class ForeignLock {
+ public:
+  ForeignLock(const std::string& path, bool exclusive);
+  ~ForeignLock();
+  ForeignLock(const ForeignLock&) = delete;
+  ForeignLock& operator=(const ForeignLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace game_test
