@@ -11,6 +11,7 @@
 #include "tools/odds/odds_play.h"
 #include "tools/odds/odds_report.h"
 #include "tools/odds/odds_summary.h"
+#include "tools/odds/progress_bar.h"
 
 namespace {
 
@@ -136,6 +137,41 @@ TEST(OddsTool, BadArgumentsSayWhatIsWrong) {
     const odds::ParsedArgs a = odds::ParseArgs(c.args);
     EXPECT_FALSE(a.line) << c.args[0];
     EXPECT_EQ(a.error, c.message);
+  }
+}
+
+std::string Written(std::FILE* f) {
+  std::fflush(f);
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
+TEST(OddsTool, TheProgressBar) {
+  using std::chrono::milliseconds;
+  std::FILE* shown = std::tmpfile();
+  {
+    odds::ProgressBar bar(200, shown, true, milliseconds(0));
+    bar.Update(50);
+    bar.Update(60);  // within a tenth of a second: not drawn again
+  }                  // wiped when it goes
+  EXPECT_EQ(Written(shown).rfind("\r[#######.......................]  25 %", 0), 0u)
+      << Written(shown);
+  EXPECT_EQ(Written(shown).find(" 30 %"), std::string::npos);
+  EXPECT_EQ(Written(shown).substr(Written(shown).size() - 4), "\r\033[K");
+  std::fclose(shown);
+
+  // Not on a terminal, and not before a run has taken its moment.
+  for (const auto& [enabled, after] :
+       {std::pair{false, milliseconds(0)}, std::pair{true, milliseconds(60'000)}}) {
+    std::FILE* quiet = std::tmpfile();
+    {
+      odds::ProgressBar bar(200, quiet, enabled, after);
+      bar.Update(50);
+    }
+    EXPECT_EQ(Written(quiet), "");
+    std::fclose(quiet);
   }
 }
 

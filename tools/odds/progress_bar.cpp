@@ -2,14 +2,15 @@
 
 namespace odds {
 
-ProgressBar::ProgressBar(std::uint64_t total, std::FILE* out, bool enabled)
-    : total_(total), out_(out), enabled_(enabled) {}
+ProgressBar::ProgressBar(std::uint64_t total, std::FILE* out, bool enabled,
+                         std::chrono::milliseconds show_after)
+    : total_(total), out_(out), enabled_(enabled), show_after_(show_after) {}
 
 void ProgressBar::Update(std::uint64_t done) {
   if (!enabled_ || total_ == 0) return;
   const Clock::time_point now = Clock::now();
+  if (now - start_ < show_after_ || now - last_draw_ < std::chrono::milliseconds(100)) return;
   const double elapsed = std::chrono::duration<double>(now - start_).count();
-  if (elapsed < 0.5 || now - last_draw_ < std::chrono::milliseconds(100)) return;
   last_draw_ = now;
   constexpr int kWidth = 30;
   const double part = static_cast<double>(done) / total_;
