@@ -43,5 +43,9 @@ std::optional<WholeScores> DecodeScoreExtension(std::uint8_t credits_low, std::u
   if (LowByte(whole.Credits) != credits_low || LowByte(whole.HiScore) != hiscore_low) {
     return std::nullopt;
   }
+  // No game reaches a negative count or one near the 32-bit limit that every credit
+  // counted in moves towards; a file claiming one was not written by us.
+  const auto in_range = [](std::int32_t v) { return v >= 0 && v <= kLargestWholeScore; };
+  if (!in_range(whole.Credits) || !in_range(whole.HiScore)) return std::nullopt;
   return whole;
 }

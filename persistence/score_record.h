@@ -26,6 +26,9 @@ inline constexpr std::size_t kScoreFileSize = kScoreLowBytes + kScoreExtensionSi
 using ScoreFileBytes = std::array<std::uint8_t, kScoreFileSize>;
 using ScoreExtensionBytes = std::array<std::uint8_t, kScoreExtensionSize>;
 
+// The largest value the extension carries back (nine digits).
+inline constexpr std::int32_t kLargestWholeScore = 999'999'999;
+
 struct WholeScores {
   std::int32_t Credits = 0;
   std::int32_t HiScore = 0;
@@ -38,7 +41,8 @@ ScoreFileBytes EncodeScoreFile(std::int32_t credits, std::int32_t hiscore);
 std::int32_t MergeLowByte(std::int32_t value, std::uint8_t low);
 
 // The whole values carried by an extension, if it has the tag and its values agree with
-// the two low bytes before it. A file whose first bytes were rewritten by a writer that
-// knows nothing of the extension therefore falls back to the low-byte merge.
+// the two low bytes before it and lie from 0 to kLargestWholeScore. A file whose first bytes were
+// rewritten by a writer that knows nothing of the extension therefore falls back to the low-byte
+// merge.
 std::optional<WholeScores> DecodeScoreExtension(std::uint8_t credits_low, std::uint8_t hiscore_low,
                                                 const ScoreExtensionBytes& extension);

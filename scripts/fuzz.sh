@@ -1,8 +1,8 @@
 #!/bin/bash
-# Builds the libFuzzer targets of the picture and sound readers with clang into
+# Builds the libFuzzer targets of the picture, sound and score-file readers with clang into
 # build-fuzz/ and runs each for a bounded time from the seed corpora in fuzz/corpus/.
 #
-#   scripts/fuzz.sh [seconds-per-target] [bmp|wav|all]     (default: 60 all)
+#   scripts/fuzz.sh [seconds-per-target] [bmp|wav|score|all]     (default: 60 all)
 #
 # New inputs the fuzzer finds go to build-fuzz/corpus/<target>/, never into the committed
 # seeds; a crash is written to build-fuzz/ as crash-* and makes the script fail.
@@ -15,9 +15,15 @@ mkdir -p "$out"
 
 platform_sources=(platform/bmp_reader.cpp platform/wav_reader.cpp platform/whole_file.cpp
                   platform/errors.cpp platform/bitmap.cpp)
+# The score-file loader runs inside a whole game on the headless backend.
+game_sources=($(ls platform/*.cpp platform/sim/*.cpp components/*.cpp app/*.cpp rules/*.cpp \
+                   presentation/*.cpp persistence/*.cpp tests/support/test_files.cpp |
+                grep -v '^app/main\.cpp$'))
 build() {
+  local sources=("${platform_sources[@]}")
+  [ "$1" = score_fuzz ] && sources=("${game_sources[@]}")
   clang++ -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -g -O1 \
-    -std=c++20 -Wall -Wextra -I. "fuzz/$1.cpp" "${platform_sources[@]}" -o "$out/$1"
+    -std=c++20 -Wall -Wextra -I. "fuzz/$1.cpp" "${sources[@]}" -o "$out/$1"
 }
 
 run() {  # run TARGET MAX_LEN
@@ -34,6 +40,7 @@ run() {  # run TARGET MAX_LEN
 case $which in
   bmp) run bmp_fuzz 4096 ;;
   wav) run wav_fuzz 1024 ;;
-  all) run bmp_fuzz 4096; run wav_fuzz 1024 ;;
-  *) echo "usage: $0 [seconds] [bmp|wav|all]" >&2; exit 2 ;;
+  score) run score_fuzz 64 ;;
+  all) run bmp_fuzz 4096; run wav_fuzz 1024; run score_fuzz 64 ;;
+  *) echo "usage: $0 [seconds] [bmp|wav|score|all]" >&2; exit 2 ;;
 esac

@@ -17,5 +17,12 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDORIK_SANITIZE=ON \
   -DZANDORIK_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# The sanitizers slow the game down about tenfold: the soak plays fewer spins there
+# (the normal build above plays the full 10 000).
+ZANDORIK_SOAK_SPINS=1000 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The fuzz targets, briefly, from their committed seeds (scripts/fuzz.sh runs them long).
+if command -v clang++ >/dev/null; then
+  bash scripts/fuzz.sh 20 all
+fi

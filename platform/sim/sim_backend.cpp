@@ -139,6 +139,7 @@ bool SimBackend::ShowHelp(const std::string& path, int command, int data) {
 }
 
 void SimBackend::RunMessageLoop(plat::TForm& main_form) {
+  closed_ = false;  // a program started anew on this backend
   main_form.Visible = true;
   Invalidate(main_form, main_form.Canvas.Bounds());
   RunPending();

@@ -14,7 +14,7 @@ TEST(ScoreRecordTest, TheLowByteMergeKeepsEverythingAboveIt) {
 
 TEST(ScoreRecordTest, WholeValuesComeBackFromTheirOwnExtensionOnly) {
   for (const auto& [credits, hiscore] :
-       {std::pair{300, 1500}, std::pair{0, 0}, std::pair{255, 256}, std::pair{99999, 2147483647}}) {
+       {std::pair{300, 1500}, std::pair{0, 0}, std::pair{255, 256}, std::pair{99999, 999999999}}) {
     const ScoreFileBytes bytes = EncodeScoreFile(credits, hiscore);
     ScoreExtensionBytes extension;
     std::copy(bytes.begin() + 2, bytes.end(), extension.begin());
@@ -25,6 +25,16 @@ TEST(ScoreRecordTest, WholeValuesComeBackFromTheirOwnExtensionOnly) {
     // First bytes changed by a writer that knows nothing of the extension: not ours.
     EXPECT_FALSE(DecodeScoreExtension(bytes[0] ^ 1, bytes[1], extension));
     EXPECT_FALSE(DecodeScoreExtension(bytes[0], bytes[1] ^ 1, extension));
+  }
+}
+
+TEST(ScoreRecordTest, AnExtensionClaimingACountNoGameReachesIsNotOurs) {
+  for (const auto& [credits, hiscore] : {std::pair{-20, 1000}, std::pair{50, -1},
+                                         std::pair{1000000000, 1000}, std::pair{5, 2147483647}}) {
+    const ScoreFileBytes bytes = EncodeScoreFile(credits, hiscore);
+    ScoreExtensionBytes extension;
+    std::copy(bytes.begin() + 2, bytes.end(), extension.begin());
+    EXPECT_FALSE(DecodeScoreExtension(bytes[0], bytes[1], extension)) << credits << " " << hiscore;
   }
 }
 

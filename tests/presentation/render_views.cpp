@@ -1,14 +1,16 @@
 // Renders the game's main views headless on the real data files, as BMP pictures of the
 // window's surface, to look at the drawing by eye (the buttons and labels are the
-// backend's and do not appear). Usage: presentation_render_views DATA_DIR OUT_DIR
+// backend's and do not appear). The game is played through its own handlers: New game,
+// three BETs and a START whose draw pays a line of 7s, then the notices.
+// Usage: presentation_render_views DATA_DIR OUT_DIR
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "presentation/board.h"
 #include "presentation/notices.h"
-#include "presentation/reels.h"
-#include "presentation/screen.h"
+#include "rules/outcome.h"
 #include "tests/presentation/presentation_rig.h"
 #include "tests/support/test_files.h"
 
@@ -20,6 +22,17 @@ void Save(Program& p, const std::string& name) {
   testing_support::WriteBytes(out_dir + "/" + name + ".bmp",
                               testing_support::EncodeBmp24(p.Form1->Canvas));
   std::printf("%s\n", name.c_str());
+}
+
+// A time of day at which the next spin's draw puts three 7s on the middle row.
+std::optional<std::uint32_t> SevensOnLineOne(const Program& p) {
+  for (std::uint32_t ms = 9 * 3'600'000; ms < 86'400'000; ++ms) {
+    GameState s = p.State;
+    plat::RandomGenerator random = p.Random;
+    RollOutcome(s, random, plat::TimeOfDay::FromMillisecondOfDay(ms));
+    if (s.CellSymbol[3] == 7 && s.CellSymbol[4] == 7 && s.CellSymbol[5] == 7) return ms;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -39,7 +52,7 @@ int main(int argc, char** argv) {
   GameState& s = p.State;
   TForm1& form = *p.Form1;
 
-  // The intro, sampled half-way through its zoom and at its end.
+  // The intro, half-way through its zoom and at its end.
   int waits = 0;
   sim.on_idle = [&] {
     if (++waits == 15) Save(p, "01_intro_zoom");
@@ -48,46 +61,37 @@ int main(int argc, char** argv) {
   sim.on_idle = nullptr;
   Save(p, "02_intro_title");
 
-  // New game's board, then three lines bet.
-  SetupBoard(p);
-  DrawCells(p);
-  SnapshotScreen(p);
+  sim.Choose(form.gamestart);
   Save(p, "03_board_new_game");
-  s.Credits = 47;
-  for (int line = 1; line <= 3; ++line) DrawLineMarker(p, 1, line);
-  s.BetLines = 3;
-  DrawScores(p);
+  sim.Advance(51 * 10);
+  for (int bet = 0; bet < 3; ++bet) sim.Click(form.BitBtn2);
   Save(p, "04_board_three_lines_bet");
 
-  // A spin: mid-roll, a symbol 7 bounced up over the plate rows, and at rest.
-  DrawLamps(p, 0, 0);
-  StartSpin(p);
-  s.CellSymbol = {7, 7, 7, 3, 5, 1, 2, 6, 4};
-  s.SpinFrame = 0;
-  s.LampStep = 0;
-  // Cell 0 (from symbol 1 to 7) stops in frame 64: frame 70 shows it 10 rows up.
+  // The spin: mid-roll, the corners at rest, and the outcome with the win being counted.
+  const std::optional<std::uint32_t> when = SevensOnLineOne(p);
+  if (!when) {
+    std::fprintf(stderr, "no draw with 7s on line 1 found\n");
+    return 1;
+  }
+  sim.SetTimeOfDay(plat::TimeOfDay::FromMillisecondOfDay(*when));
   sim.on_idle = [&] {
     if (s.SpinFrame == 30) Save(p, "05_spin_mid_roll");
-    if (s.SpinFrame == 70) Save(p, "06_spin_bounce_of_seven");
-    if (s.SpinFrame == 200) Save(p, "07_spin_corners_stopped");
+    if (s.SpinFrame == 200) Save(p, "06_spin_corners_at_rest");
   };
-  SpinLoop(p);
+  sim.Click(form.BitBtn3);
   sim.on_idle = nullptr;
-  Save(p, "08_spin_at_rest");
-  SnapshotScreen(p);
+  Save(p, "07_spin_over");
+  // The first notice tick falls due during the spin and comes at once: the big win.
+  sim.Advance(0);
+  Save(p, "08_notice_big_win_during_count_out");
+  // Later in the count-out: the chaser has moved on, the won line blinks.
+  for (int t = 0; t < 40 && s.NoticeShown == 1; ++t) sim.Advance(10);
+  while (s.NoticeShown == 0) sim.Advance(10);
+  Save(p, "09_notice_big_win_later");
 
-  // The notices, each in its on phase, with the state that calls for it.
+  // The other notices, with the state that calls for each.
+  sim.Advance(200 * 155 + 1000);
   StopNoticeTimer(p);
-  s.FanfareKind = 3;
-  s.PayoutPending = 200;
-  form.Timer_lamp.SetInterval(60);
-  StartNoticeTimer(p);
-  sim.Advance(600);
-  Save(p, "09_notice_big_win_with_chaser");
-  form.Timer_lamp.SetInterval(0);
-  StopNoticeTimer(p);
-  s.FanfareKind = 0;
-  s.PayoutPending = 0;
   s.BonusMode = 1;
   s.BonusNoticeDelay = 0;
   StartNoticeTimer(p);
@@ -98,7 +102,6 @@ int main(int argc, char** argv) {
   StopNoticeTimer(p);
   s.BonusMode = 0;
   s.Credits = 0;
-  s.BetLines = 0;
   DrawScores(p);
   StartNoticeTimer(p);
   sim.Advance(600);
