@@ -1,5 +1,7 @@
 #include "rules/outcome.h"
 
+#include <array>
+
 #include "app/program.h"
 
 namespace {
@@ -7,18 +9,22 @@ constexpr int kCentreCell = 4;
 constexpr int kBonusSymbol = 3;
 constexpr int kBonusNoticeSpins = 3;
 constexpr int kCenterBiasLevels = 6;  // 0..5, then back to 0
-}  // namespace
 
-std::int32_t SymbolOfCellValue(std::int32_t b) {
-  // The bands make the rare, well-paying symbols the narrow ones.
-  if (b <= 80) return 7;
-  if (b <= 170) return 5;
-  if (b <= 300) return 3;
-  if (b <= 460) return 6;
-  if (b <= 630) return 1;
-  if (b <= 810) return 4;
-  return 2;
-}
+// The symbol of each cell value b for each symbol f a mode forces (0: none): looked up
+// rather than compared band by band and tested for the forced part, since the odds tool
+// draws millions of cells a second and a branch on the forced part is a coin toss.
+constexpr int kForcedSymbols = 5;  // none, and the symbols 1 to 4
+constexpr auto kCellSymbols = [] {
+  std::array<std::array<std::int8_t, 1000>, kForcedSymbols> symbols{};
+  for (int f = 0; f < kForcedSymbols; ++f) {
+    for (int b = 0; b < 1000; ++b) {
+      symbols[f][b] =
+          static_cast<std::int8_t>(f != 0 && IsForcedCellValue(b) ? f : SymbolOfCellValue(b));
+    }
+  }
+  return symbols;
+}();
+}  // namespace
 
 std::int32_t ChanceSymbolOfSpinValue(std::int32_t a) {
   const std::int32_t m = a % 20;
@@ -28,24 +34,23 @@ std::int32_t ChanceSymbolOfSpinValue(std::int32_t a) {
   return 0;
 }
 
-void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now,
+void RollOutcome(GameState& s, plat::RandomGenerator& generator, const plat::TimeOfDay& now,
                  OutcomeNotes* notes) {
+  // The draw re-seeds, so it can work on a generator of its own, which the compiler
+  // keeps in a register while the cells are written; the caller's takes the final seed.
+  plat::RandomGenerator random;
   random.Randomize(now);
 
   // One spin value serves all nine cells, so ChanceMode forces the same symbol into
   // every forced cell of the spin.
   const std::int32_t a = random.Random(1000);
-  const std::int32_t chance_symbol = ChanceSymbolOfSpinValue(a);
-  for (int cell = 0; cell < 9; ++cell) {
-    const std::int32_t b = random.Random(1000);
-    std::int32_t symbol = SymbolOfCellValue(b);
-    if (IsForcedCellValue(b)) {
-      if (s.ChanceMode == 1 && chance_symbol != 0) symbol = chance_symbol;
-      // BonusMode comes last, so with both modes on the forced cells show 3.
-      if (s.BonusMode == 1) symbol = kBonusSymbol;
-    }
-    s.CellSymbol[cell] = symbol;
-  }
+  // BonusMode's 3 wins over ChanceMode's symbol; a ChanceMode spin value of 10 or more
+  // (mod 20) forces nothing.
+  std::int32_t forced_symbol = 0;
+  if (s.ChanceMode == 1) forced_symbol = ChanceSymbolOfSpinValue(a);
+  if (s.BonusMode == 1) forced_symbol = kBonusSymbol;
+  const auto& symbol_of = kCellSymbols[forced_symbol];
+  for (int cell = 0; cell < 9; ++cell) s.CellSymbol[cell] = symbol_of[random.Random(1000)];
 
   // The more lines bet, the likelier BonusMode: BetLines in 160.
   bool bonus_started = false;
@@ -74,6 +79,7 @@ void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOf
   }
   if (random.Random(10) == 2 && ++s.CenterBias == kCenterBiasLevels) s.CenterBias = 0;
 
+  generator = random;
   if (notes) *notes = OutcomeNotes{a, bonus_started, chance_started};
 }
 

@@ -29,10 +29,19 @@ void RollOutcome(Program& p);
 void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now,
                  OutcomeNotes* notes = nullptr);
 
-// The symbol a cell value b (0..999) gives when no mode forces the cell.
-std::int32_t SymbolOfCellValue(std::int32_t b);
+// The symbol a cell value b (0..999) gives when no mode forces the cell. The bands
+// make the rare, well-paying symbols the narrow ones.
+constexpr std::int32_t SymbolOfCellValue(std::int32_t b) {
+  if (b <= 80) return 7;
+  if (b <= 170) return 5;
+  if (b <= 300) return 3;
+  if (b <= 460) return 6;
+  if (b <= 630) return 1;
+  if (b <= 810) return 4;
+  return 2;
+}
 // Cell values whose cells a mode may force: b mod 20 from 11 to 19.
-inline bool IsForcedCellValue(std::int32_t b) {
+constexpr bool IsForcedCellValue(std::int32_t b) {
   return b % 20 > 10;
 }
 // The symbol ChanceMode forces on a spin with spin value a: 1, 2 or 4, or 0 when this

@@ -1,5 +1,7 @@
 #include "rules/payout.h"
 
+#include <array>
+
 #include "app/program.h"
 #include "app/zandorik40.h"
 #include "presentation/board.h"
@@ -10,6 +12,15 @@ constexpr int kPayCue = 3;
 constexpr int kPayEndCue = 4;
 constexpr int kBigFanfareCue = 5;    // fan1.wav: symbols 5 and 7
 constexpr int kBonusFanfareCue = 6;  // fan2.wav: symbol 3
+
+// The fanfare class of a line won with each symbol: 1 for symbol 3, 2 for 5, 3 for 7;
+// the others have none of their own.
+constexpr std::array<std::int32_t, 8> kFanfareKindOfSymbol = {0, 0, 0, 1, 0, 2, 0, 3};
+
+// `value` when `take` is 1, `otherwise` when it is 0, worked out without a branch.
+constexpr std::int32_t Select(std::int32_t take, std::int32_t value, std::int32_t otherwise) {
+  return (value & -take) | (otherwise & (take - 1));
+}
 
 void SetPlayButtonsEnabled(TForm1& form, bool enabled) {
   form.BitBtn1.Enabled = enabled;
@@ -22,14 +33,15 @@ std::int32_t EvaluateLine(GameState& s, std::int32_t n, std::int32_t a, std::int
                           std::int32_t c) {
   if (n > s.BetLines) return 0;
   const std::int32_t symbol = s.CellSymbol[a];
-  if (symbol != s.CellSymbol[b] || s.CellSymbol[b] != s.CellSymbol[c]) return 0;
-  s.LineWon[n] = 1;
+  // No branch on whether the line won: in BonusMode that is a coin toss, and the odds
+  // tool evaluates millions of lines a second. A line not won changes nothing.
+  const std::int32_t won = (symbol == s.CellSymbol[b]) & (s.CellSymbol[b] == s.CellSymbol[c]);
+  s.LineWon[n] = Select(won, 1, s.LineWon[n]);
   // Nothing clears FanfareKind here (the previous count-out's closing tick did), so the
   // last won line of symbol 3, 5 or 7 in line order chooses the fanfare.
-  if (symbol == 3) s.FanfareKind = 1;
-  if (symbol == 5) s.FanfareKind = 2;
-  if (symbol == 7) s.FanfareKind = 3;
-  return s.PayTable[symbol];
+  const std::int32_t kind = won * kFanfareKindOfSymbol[symbol];
+  s.FanfareKind = Select(kind != 0, kind, s.FanfareKind);
+  return won * s.PayTable[symbol];
 }
 
 std::int32_t EvaluateAllLines(GameState& s) {

@@ -54,16 +54,16 @@ void RulesGame::StartFill() {
   });
 }
 
-std::int32_t RulesGame::SpinWithoutReels() {
-  std::int32_t total = 0;
-  Handle([this, &total] {
+void RulesGame::SpinWithoutReels() {
+  if (!form().BitBtn3.Visible || !form().BitBtn3.Enabled) return;
+  Handle([this] {
     GameState& s = state();
     if (s.BetLines <= 0) return;
     TForm1& f = form();
     f.BitBtn1.Enabled = f.BitBtn2.Enabled = f.BitBtn3.Enabled = false;
     RollOutcome(p());
     s.LineWon = {};
-    total = EvaluateLines(p());
+    const std::int32_t total = EvaluateLines(p());
     StartPayout(p(), total);
     ClearBet(p());
     f.BitBtn1.Enabled = f.BitBtn2.Enabled = f.BitBtn3.Enabled = true;
@@ -73,7 +73,6 @@ std::int32_t RulesGame::SpinWithoutReels() {
       f.gameload.Enabled = f.gamesave.Enabled = false;
     }
   });
-  return total;
 }
 
 GameState::Cells Board(std::initializer_list<int> symbols) {

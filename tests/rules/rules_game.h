@@ -54,10 +54,11 @@ class RulesGame {
   // New game's fill of the 50 starting credits, as New game leaves it: no credits, 50
   // pending, the count-out at 10 ms and the modes cleared.
   void StartFill();
-  // The rules' part of a spin that START runs, without the reel animation: the draw at
-  // the present time of day, the evaluation, the count-out, the cleared bet and the
-  // buttons back, and game over when nothing is left. One handler.
-  std::int32_t SpinWithoutReels();  // the spin's total
+  // START's steps without the reel animation (which takes far longer to run headless
+  // than everything else), for a soak of thousands of spins: the draw at the present time
+  // of day, the evaluation, the count-out, the cleared bet, the buttons back, and game
+  // over when nothing is left. One handler; does nothing when START could not be clicked.
+  void SpinWithoutReels();
 };
 
 // A board of nine symbols, row by row.

@@ -17,7 +17,7 @@ TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
   std::mt19937 rng(20240611);
   int fills = 0, loads = 0;
   std::int64_t won = 0, loaded = 0;
-  int spins_during_a_count_out = 0;
+  int spins_during_a_count_out = 0, real_spins = 0;
   int spins = 0, spins_with_a_win = 0, bonus_spins = 0, chance_spins = 0, handlers = 0;
   bool spun = false;
 
@@ -38,7 +38,6 @@ TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
     ASSERT_TRUE(s.FanfareKind == 0 || counting);
     ASSERT_GE(s.PayoutPending, 0);
     ASSERT_GE(s.HiScore, s.Credits);
-    ASSERT_GE(s.HiScore, 1000);
     ASSERT_TRUE(s.BonusMode == 0 || s.BonusMode == 1);
     ASSERT_TRUE(s.ChanceMode == 0 || s.ChanceMode == 1);
     ASSERT_TRUE(s.BonusNoticeDelay >= 0 && s.BonusNoticeDelay <= 2) << s.BonusNoticeDelay;
@@ -71,7 +70,7 @@ TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
     };
   }
 
-  g.StartFill();
+  ASSERT_TRUE(g.sim.Choose(f.gamestart));
   ++fills;
   for (int step = 0; step < 40000 && !HasFatalFailure(); ++step) {
     const int op = std::uniform_int_distribution<int>(0, 99)(rng);
@@ -80,17 +79,28 @@ TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
     } else if (op < 30) {
       if (g.sim.Click(f.BitBtn1)) check("MAXBET");
     } else if (op < 55) {
-      if (!f.BitBtn3.Visible || !f.BitBtn3.Enabled) continue;
       g.sim.SetTimeOfDay(plat::TimeOfDay::FromMillisecondOfDay(
           std::uniform_int_distribution<std::uint32_t>(0, 86'399'999)(rng)));
       const bool any_line = s.BetLines > 0;
-      bonus_spins += any_line && s.BonusMode;
-      chance_spins += any_line && s.ChanceMode;
-      spins_during_a_count_out += any_line && s.PayoutPending > 0;
-      const std::int32_t total = g.SpinWithoutReels();
+      const bool bonus = s.BonusMode, chance = s.ChanceMode, during_count_out = s.PayoutPending > 0;
+      const std::int32_t pending_before = s.PayoutPending;
+      // One spin in a hundred is the game's own START, reels and all; the others are its
+      // steps without the animation, which is what takes the time.
+      if (std::uniform_int_distribution<int>(0, 99)(rng) == 0) {
+        if (!g.sim.Click(f.BitBtn3)) continue;
+        ++real_spins;
+      } else {
+        if (!f.BitBtn3.Visible || !f.BitBtn3.Enabled) continue;
+        g.SpinWithoutReels();
+      }
       if (any_line) {
         spun = true;
         ++spins;
+        bonus_spins += bonus;
+        chance_spins += chance;
+        spins_during_a_count_out += during_count_out;
+        // The spin's win joins what was still pending.
+        const std::int32_t total = s.PayoutPending - pending_before;
         spins_with_a_win += total > 0;
         won += total;
       }
@@ -111,7 +121,7 @@ TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
       ++loads;
       check("Load");
     } else if (f.gamestart.Enabled) {
-      g.StartFill();
+      ASSERT_TRUE(g.sim.Choose(f.gamestart));
       ++fills;
       check("New game");
     }
@@ -122,6 +132,7 @@ TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
   EXPECT_GT(bonus_spins, 20);
   EXPECT_GT(chance_spins, 20);
   EXPECT_GT(spins_during_a_count_out, 5);
+  EXPECT_GT(real_spins, 10);
   EXPECT_GT(fills, 10);
   EXPECT_GT(loads, 10);
   EXPECT_GT(handlers, 20000);

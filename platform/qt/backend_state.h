@@ -1,0 +1,57 @@
+#pragma once
+// What the real backend keeps on the Qt side: the application object, the event-loop
+// timers that wake the dispatcher and end the idle step's sleep, the windows of the
+// forms, the input hold, the help window and the sound device. Only platform/qt sees it.
+
+#include <QApplication>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/help_window.h"
+#include "platform/qt/input_hold.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/sdl_sound.h"
+
+namespace qtui {
+
+class QtBackend::State : public FormWindowEvents {
+ public:
+  State(QtBackend& backend, int& argc, char** argv);
+  ~State() override;
+
+  FormWindow* WindowOf(const plat::TForm& form) const;
+  // The form whose top-level window `window` is, if any.
+  FormWindow* WindowOf(const QWindow* window) const;
+  // A window of one of the forms, or a popup (a menu) opened from one.
+  bool IsGameWindow(QWindow* window) const;
+  // A handler runs outside any modal loop: the game is busy.
+  bool GameBusy() const;
+
+  // FormWindowEvents
+  void ButtonClicked(plat::TBitBtn& button) override;
+  void MenuChosen(plat::TMenuItem& item) override;
+  void CloseRequested(plat::TForm& form) override;
+
+  QtBackend& backend;
+  // Declared first so that it goes last: every widget and timer needs it.
+  std::unique_ptr<QApplication> app;
+  SdlSound sound;
+  QTimer pump;  // wakes the dispatcher when an event falls due
+  QTimer wake;  // ends the idle step's sleep
+  std::unique_ptr<InputHold> hold;
+  std::map<const plat::TForm*, std::unique_ptr<FormWindow>> windows;
+  std::unique_ptr<HelpWindow> help;
+  std::map<plat::TForm*, plat::Rect> pending_paint;
+  std::deque<std::function<void()>> deferred;
+  QtBackend::ErrorBoxHook error_box_hook;
+  plat::TApplication* application = nullptr;
+  int menu_bar_height = 0;
+  bool closed = false;
+};
+
+}  // namespace qtui

@@ -1,0 +1,296 @@
+#include "platform/qt/form_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/qt/fonts.h"
+
+namespace qtui {
+
+namespace {
+
+// A caption bar with only a close box, and a size the player cannot change.
+constexpr Qt::WindowFlags kCloseBoxOnly =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+QString Text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// A label sizes itself to its text, as the old labels did; in a font a little wider
+// than the design's, the design's box would cut the text off.
+void Place(QWidget& widget, const plat::Rect& bounds) {
+  QSize size(bounds.w, bounds.h);
+  if (const auto* label = qobject_cast<const QLabel*>(&widget))
+    size = size.expandedTo(label->sizeHint());
+  widget.setGeometry(bounds.x, bounds.y, size.width(), size.height());
+}
+
+QColor ToQColor(plat::Pixel p) {
+  return QColor::fromRgb(static_cast<QRgb>(p));
+}
+
+// The game window: its close box asks the game, through the dispatcher, to close.
+class GameWindow : public QWidget {
+ public:
+  GameWindow(plat::TForm& form, FormWindowEvents& events)
+      : QWidget(nullptr, Qt::Window | kCloseBoxOnly), form_(form), events_(events) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    // The window goes away only through the form's close path (its close handler runs,
+    // and for the main window the program ends), never by Qt on its own.
+    event->ignore();
+    events_.CloseRequested(form_);
+  }
+
+ private:
+  plat::TForm& form_;
+  FormWindowEvents& events_;
+};
+
+// A modal dialog: Enter presses its default button; it has no cancel button, so Esc
+// does nothing; its close box closes it.
+class DialogWindow : public QDialog {
+ public:
+  DialogWindow() : QDialog(nullptr, Qt::Dialog | kCloseBoxOnly) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      event->accept();
+      return;
+    }
+    QDialog::keyPressEvent(event);
+  }
+};
+
+}  // namespace
+
+SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent) {
+  // Every pixel of the client area comes from the surface.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::SetSize(int width, int height) {
+  if (picture_.width() == width && picture_.height() == height) return;
+  picture_ = QImage(width, height, QImage::Format_RGB32);
+  picture_.fill(Qt::black);
+  resize(width, height);
+}
+
+void SurfaceView::Show(const plat::Bitmap& surface, const plat::Rect& part) {
+  const plat::Rect r = plat::Intersect(plat::Intersect(part, surface.Bounds()),
+                                       plat::Rect{0, 0, picture_.width(), picture_.height()});
+  if (r.Empty()) return;
+  for (int y = r.y; y < r.Bottom(); ++y) {
+    const plat::Pixel* from = surface.Row(y) + r.x;
+    auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(y)) + r.x;
+    for (int x = 0; x < r.w; ++x) to[x] = 0xFF000000u | from[x];
+  }
+  update(r.x, r.y, r.w, r.h);
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  // Drawn at logical coordinates with smoothing off: on a scaled screen each pixel
+  // becomes a block of whole device pixels.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QRect area = event->rect();
+  painter.drawImage(area, picture_, area);
+}
+
+FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar_height)
+    : form_(form), events_(events), menu_bar_height_(form.Menu ? menu_bar_height : 0) {
+  if (form.Menu) {
+    top_ = new GameWindow(form, events);
+  } else {
+    dialog_ = new DialogWindow();
+    top_ = dialog_;
+  }
+  top_->setFont(ToQFont(form.Font));
+  client_ = new SurfaceView(top_);
+  client_->move(0, menu_bar_height_);
+  BuildMenu();
+  Sync();
+  client_->Show(form_.Canvas, form_.Canvas.Bounds());
+  form_.Canvas.TakeChanged();
+}
+
+FormWindow::~FormWindow() {
+  delete top_;
+}
+
+void FormWindow::BuildMenu() {
+  if (!form_.Menu) return;
+  menu_bar_ = new QMenuBar(top_);
+  // The menu stays in the window, whatever the desktop does with menu bars.
+  menu_bar_->setNativeMenuBar(false);
+  menu_bar_->setFont(MenuFont());
+  menu_bar_->setFixedHeight(menu_bar_height_);
+  for (plat::TMenuItem* item : form_.Menu->Items) AddMenuItem(menu_bar_, item);
+}
+
+void FormWindow::AddMenuItem(QWidget* container, plat::TMenuItem* item) {
+  QAction* action = nullptr;
+  if (item->IsSeparator()) {
+    action = new QAction(container);
+    action->setSeparator(true);
+  } else if (!item->Items().empty()) {
+    auto* menu = new QMenu(Text(item->Caption), container);
+    menu->setFont(MenuFont());
+    for (plat::TMenuItem* child : item->Items()) AddMenuItem(menu, child);
+    action = menu->menuAction();
+  } else {
+    action = new QAction(Text(item->Caption), container);
+    QObject::connect(action, &QAction::triggered, [this, item] { events_.MenuChosen(*item); });
+  }
+  action->setEnabled(item->Enabled);
+  action->setVisible(item->Visible);
+  container->addAction(action);
+  items_[item] = MirroredItem{action, item->Visible, item->Enabled, item->Caption};
+}
+
+void FormWindow::Present() {
+  const plat::Rect changed = form_.Canvas.TakeChanged();
+  if (!changed.Empty()) client_->Show(form_.Canvas, changed);
+}
+
+void FormWindow::SyncSize() {
+  const int width = form_.ClientWidth();
+  const int height = form_.ClientHeight();
+  if (client_->Picture().width() == width && client_->Picture().height() == height) return;
+  client_->SetSize(width, height);
+  if (menu_bar_) menu_bar_->setGeometry(0, 0, width, menu_bar_height_);
+  // Growing keeps the top-left corner where it is.
+  top_->setFixedSize(width, height + menu_bar_height_);
+  client_->Show(form_.Canvas, form_.Canvas.Bounds());
+}
+
+void FormWindow::Sync() {
+  SyncSize();
+  if (caption_ != form_.Caption || top_->windowTitle().isEmpty()) {
+    caption_ = form_.Caption;
+    top_->setWindowTitle(Text(caption_));
+  }
+  if (style_ != form_.FormStyle) {
+    style_ = form_.FormStyle;
+    const bool shown = top_->isVisible();
+    top_->setWindowFlag(Qt::WindowStaysOnTopHint, style_ == plat::TFormStyle::fsStayOnTop);
+    if (shown) top_->show();  // changing the flags hides a window
+  }
+  for (auto& [item, mirror] : items_) {
+    if (mirror.enabled != item->Enabled) mirror.action->setEnabled(mirror.enabled = item->Enabled);
+    if (mirror.visible != item->Visible) mirror.action->setVisible(mirror.visible = item->Visible);
+    if (mirror.caption != item->Caption && !mirror.action->isSeparator()) {
+      mirror.caption = item->Caption;
+      mirror.action->setText(Text(mirror.caption));
+    }
+  }
+  for (plat::TControl* control : form_.Controls()) SyncControl(*control);
+}
+
+QWidget* FormWindow::MakeWidget(plat::TControl& control) {
+  if (auto* button = dynamic_cast<plat::TBitBtn*>(&control)) {
+    auto* widget = new QPushButton(client_);
+    QObject::connect(widget, &QPushButton::clicked,
+                     [this, button] { events_.ButtonClicked(*button); });
+    return widget;
+  }
+  if (dynamic_cast<plat::TLabel*>(&control)) {
+    auto* widget = new QLabel(client_);
+    widget->setTextFormat(Qt::PlainText);
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The label's own background is the window's: whatever lies beneath shows through.
+    widget->setAutoFillBackground(false);
+    return widget;
+  }
+  if (dynamic_cast<plat::TPanel*>(&control)) {
+    auto* widget = new QFrame(client_);
+    widget->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    widget->setLineWidth(1);
+    return widget;
+  }
+  return nullptr;  // image components are off-screen bitmaps, never shown
+}
+
+void FormWindow::SyncControl(plat::TControl& control) {
+  auto [it, made] = controls_.try_emplace(&control);
+  MirroredControl& m = it->second;
+  if (made) {
+    m.widget = MakeWidget(control);
+    if (!m.widget) return;
+    m.visible = !control.Visible;  // forces the first mirror of everything below
+    m.enabled = !control.Enabled;
+    m.caption = control.Caption + "?";
+    m.bounds = plat::Rect{-1, -1, -1, -1};
+    m.font_height = -1;
+  }
+  QWidget* w = m.widget;
+  if (!w) return;
+  bool place = false;
+  if (m.bounds != control.Bounds) {
+    m.bounds = control.Bounds;
+    place = true;
+  }
+  if (m.font_name != control.Font.Name || m.font_height != control.Font.Height ||
+      m.font_color != control.Font.Color) {
+    m.font_name = control.Font.Name;
+    m.font_height = control.Font.Height;
+    m.font_color = control.Font.Color;
+    w->setFont(ToQFont(control.Font));
+    // The design's colour for the text of a working control; a disabled one keeps the
+    // style's greyed text, as the old buttons did.
+    QPalette palette = w->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::WindowText, ToQColor(m.font_color));
+      palette.setColor(group, QPalette::ButtonText, ToQColor(m.font_color));
+    }
+    w->setPalette(palette);
+    place = true;
+  }
+  if (m.caption != control.Caption) {
+    m.caption = control.Caption;
+    if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(Text(m.caption));
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Text(m.caption));
+    place = true;
+  }
+  if (place) Place(*w, m.bounds);
+  if (auto* button = dynamic_cast<plat::TBitBtn*>(&control);
+      button && m.is_default != button->Default) {
+    m.is_default = button->Default;
+    static_cast<QPushButton*>(w)->setDefault(m.is_default);
+  }
+  if (m.enabled != control.Enabled) w->setEnabled(m.enabled = control.Enabled);
+  if (m.visible != control.Visible) w->setVisible(m.visible = control.Visible);
+}
+
+void FormWindow::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size = top_->size();
+  top_->move(area.x() + (area.width() - size.width()) / 2,
+             area.y() + (area.height() - size.height()) / 2);
+}
+
+QWidget* FormWindow::WidgetOf(const plat::TControl& control) const {
+  const auto it = controls_.find(&control);
+  return it == controls_.end() ? nullptr : it->second.widget;
+}
+
+QAction* FormWindow::ActionOf(const plat::TMenuItem& item) const {
+  const auto it = items_.find(&item);
+  return it == items_.end() ? nullptr : it->second.action;
+}
+
+}  // namespace qtui

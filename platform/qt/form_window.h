@@ -1,0 +1,113 @@
+#pragma once
+// The screen side of one form: a top-level window of fixed size with, for a form that
+// has a menu, the menu bar above the client area. The client area shows the form's
+// surface as last presented; the form's buttons, labels and panels sit on it as widgets
+// that mirror their state holders. Nothing here decides anything for the game: clicks,
+// menu commands and close requests go back to the backend, which runs them through the
+// dispatcher.
+
+#include <QDialog>
+#include <QImage>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/controls.h"
+
+class QAction;
+class QMenuBar;
+class QPushButton;
+
+namespace qtui {
+
+// Where the window's requests go.
+class FormWindowEvents {
+ public:
+  virtual ~FormWindowEvents() = default;
+  virtual void ButtonClicked(plat::TBitBtn& button) = 0;
+  virtual void MenuChosen(plat::TMenuItem& item) = 0;
+  virtual void CloseRequested(plat::TForm& form) = 0;
+};
+
+// The client area: the surface's pixels, drawn one to one in logical pixels. On a
+// screen the desktop scales, each pixel becomes a block of whole device pixels with no
+// smoothing, so the pictures stay sharp.
+class SurfaceView : public QWidget {
+ public:
+  explicit SurfaceView(QWidget* parent);
+  void SetSize(int width, int height);
+  // Copies `part` of the surface into the picture on the screen.
+  void Show(const plat::Bitmap& surface, const plat::Rect& part);
+  const QImage& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+class FormWindow {
+ public:
+  FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar_height);
+  ~FormWindow();
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  plat::TForm& form() const { return form_; }
+  QWidget* TopLevel() const { return top_; }
+  // The modal dialog, for a form without a menu; null for the game window.
+  QDialog* Dialog() const { return dialog_; }
+  SurfaceView* Client() const { return client_; }
+  QMenuBar* MenuBar() const { return menu_bar_; }
+
+  // Sends the part of the surface that drawing changed to the screen.
+  void Present();
+  // Mirrors size, caption, menu items and controls from their state holders; touches
+  // only what changed since the last time.
+  void Sync();
+  void CentreOnScreen();
+
+  QWidget* WidgetOf(const plat::TControl& control) const;
+  QAction* ActionOf(const plat::TMenuItem& item) const;
+
+ private:
+  struct MirroredControl {
+    QWidget* widget = nullptr;
+    bool visible = false;
+    bool enabled = true;
+    std::string caption;
+    plat::Rect bounds;
+    std::string font_name;
+    int font_height = 0;
+    plat::Pixel font_color = 0;
+    bool is_default = false;
+  };
+  struct MirroredItem {
+    QAction* action = nullptr;
+    bool visible = true;
+    bool enabled = true;
+    std::string caption;
+  };
+
+  void BuildMenu();
+  void AddMenuItem(QWidget* container, plat::TMenuItem* item);
+  void SyncSize();
+  void SyncControl(plat::TControl& control);
+  QWidget* MakeWidget(plat::TControl& control);
+
+  plat::TForm& form_;
+  FormWindowEvents& events_;
+  const int menu_bar_height_;
+  QWidget* top_ = nullptr;
+  QDialog* dialog_ = nullptr;
+  QMenuBar* menu_bar_ = nullptr;
+  SurfaceView* client_ = nullptr;
+  std::string caption_;
+  plat::TFormStyle style_ = plat::TFormStyle::fsNormal;
+  std::map<const plat::TControl*, MirroredControl> controls_;
+  std::map<const plat::TMenuItem*, MirroredItem> items_;
+};
+
+}  // namespace qtui

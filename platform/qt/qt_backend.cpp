@@ -1,0 +1,441 @@
+#include "platform/qt/qt_backend.h"
+
+#include <time.h>
+
+#include <QIcon>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <filesystem>
+
+#include "platform/dispatcher.h"
+#include "platform/paint.h"
+#include "platform/qt/backend_state.h"
+#include "platform/qt/fonts.h"
+#include "platform/wav_reader.h"
+
+namespace qtui {
+
+namespace {
+
+constexpr std::int64_t kDayMs = 86'400'000;
+// How long a synchronous sound may outlast its file's own length before the game goes
+// on without it (a device that stops taking sound must not hang the game).
+constexpr std::int64_t kSoundOverrunMs = 1000;
+// The longest sleep of one idle step while a synchronous sound plays.
+constexpr std::int64_t kSoundPollMs = 10;
+
+int ClampToInt(std::int64_t ms) {
+  return static_cast<int>(std::clamp<std::int64_t>(ms, 0, INT_MAX));
+}
+
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  // Whole-number scale factors only: the pictures are enlarged by whole pixels.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  // The window's own close path decides when the program ends.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QGuiApplication::setDesktopFileName(QStringLiteral("zandorik"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zandorik")));
+  // One look everywhere, so that the menu bar's height (and with it the client area)
+  // does not depend on the desktop's theme.
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+    QApplication::setStyle(style);
+  InstallFontSubstitutes();
+  return app;
+}
+
+}  // namespace
+
+// --- State -----------------------------------------------------------------------------
+
+QtBackend::State::State(QtBackend& b, int& argc, char** argv)
+    : backend(b), app(MakeApplication(argc, argv)) {
+  pump.setSingleShot(true);
+  pump.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&pump, &QTimer::timeout, [this] { backend.Pump(); });
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  hold = std::make_unique<InputHold>(InputHold::Hooks{
+      [this] { return GameBusy(); }, [this](QWindow* window) { return IsGameWindow(window); },
+      [this](QWindow* window, const QRegion& region) {
+        FormWindow* w = WindowOf(window);
+        if (!w) return;
+        // The screen is brought up to date from the surface at once; the game's own
+        // paint of the area follows between handlers.
+        w->Present();
+        const QRect r = region.boundingRect().translated(-w->Client()->pos());
+        backend.Invalidate(w->form(), plat::Rect{r.x(), r.y(), r.width(), r.height()});
+      }});
+}
+
+QtBackend::State::~State() {
+  pump.stop();
+  wake.stop();
+}
+
+FormWindow* QtBackend::State::WindowOf(const plat::TForm& form) const {
+  const auto it = windows.find(&form);
+  return it == windows.end() ? nullptr : it->second.get();
+}
+
+FormWindow* QtBackend::State::WindowOf(const QWindow* window) const {
+  if (!window) return nullptr;
+  for (const auto& [form, w] : windows) {
+    if (w->TopLevel()->windowHandle() == window) return w.get();
+  }
+  return nullptr;
+}
+
+bool QtBackend::State::IsGameWindow(QWindow* window) const {
+  if (WindowOf(window)) return true;
+  // A popup (a menu of the menu bar) belongs to the window it was opened from.
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowHandle() != window) continue;
+    for (QWidget* w = top->parentWidget(); w; w = w->window()->parentWidget()) {
+      if (WindowOf(w->window()->windowHandle())) return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+bool QtBackend::State::GameBusy() const {
+  if (!application) return false;
+  const plat::Dispatcher& events = application->Events();
+  return events.InHandler() && !events.CanDeliver();
+}
+
+void QtBackend::State::ButtonClicked(plat::TBitBtn& button) {
+  backend.Deliver([this, &button] {
+    if (!button.Visible || !button.Enabled || !application) return;
+    application->Events().Run(button.OnClick);
+  });
+}
+
+void QtBackend::State::MenuChosen(plat::TMenuItem& item) {
+  backend.Deliver([this, &item] {
+    if (!application) return;
+    for (const plat::TMenuItem* i = &item; i; i = i->Parent()) {
+      if (!i->Enabled || !i->Visible) return;
+    }
+    application->Events().Run(item.OnClick);
+  });
+}
+
+void QtBackend::State::CloseRequested(plat::TForm& form) {
+  backend.Deliver([this, &form] { backend.CloseForm(form); });
+}
+
+// --- QtBackend -------------------------------------------------------------------------
+
+QtBackend::QtBackend(int& argc, char** argv) : state_(std::make_unique<State>(*this, argc, argv)) {}
+
+QtBackend::~QtBackend() = default;
+
+void QtBackend::SetErrorBoxHook(ErrorBoxHook hook) {
+  state_->error_box_hook = std::move(hook);
+}
+
+void QtBackend::Attach(plat::TApplication& application) {
+  // A new application object is a program started anew on this backend: open again.
+  state_->application = &application;
+  state_->closed = false;
+}
+
+std::int64_t QtBackend::NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::uint32_t QtBackend::TickCount() {
+  // Milliseconds since the machine started, cut to 32 bits like the old counter.
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                                    static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u);
+}
+
+plat::TimeOfDay QtBackend::UtcTimeOfDay() {
+  using namespace std::chrono;
+  const std::int64_t ms =
+      duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  return plat::TimeOfDay::FromMillisecondOfDay(
+      static_cast<std::uint32_t>((ms % kDayMs + kDayMs) % kDayMs));
+}
+
+void QtBackend::IdleStep(std::uint32_t max_sleep_ms) {
+  PresentAndSync();
+  State& s = *state_;
+  const std::int64_t deadline = NowMs() + std::max<std::uint32_t>(max_sleep_ms, 1);
+  // The event loop runs while the game waits (the window system is answered, the
+  // screen repainted from the surface); the input hold and the dispatcher's own rule
+  // keep every game event out until the handler has ended.
+  for (std::int64_t left = deadline - NowMs(); left > 0; left = deadline - NowMs()) {
+    // Re-armed whenever it has gone off, so that no wait for events outlasts the step.
+    if (!s.wake.isActive()) s.wake.start(ClampToInt(left));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  s.wake.stop();
+}
+
+int QtBackend::MenuBarHeight() {
+  State& s = *state_;
+  if (s.menu_bar_height == 0) {
+    // Measured on a menu bar like the windows' own (same font, a Japanese caption with
+    // an access letter); the windows' menu bars are then held to this height, so that
+    // outer size = client size + menu bar holds exactly.
+    QMenuBar sample;
+    sample.setNativeMenuBar(false);
+    sample.setFont(MenuFont());
+    sample.addMenu(QStringLiteral("メニュー(&M)"));
+    s.menu_bar_height = std::max(1, sample.sizeHint().height());
+  }
+  return s.menu_bar_height;
+}
+
+plat::FrameExtents QtBackend::Frame(const plat::TForm& form) {
+  return plat::FrameExtents{0, form.Menu ? MenuBarHeight() : 0};
+}
+
+FormWindow& QtBackend::WindowFor(plat::TForm& form) {
+  State& s = *state_;
+  auto& w = s.windows[&form];
+  if (!w) w = std::make_unique<FormWindow>(form, s, MenuBarHeight());
+  return *w;
+}
+
+void QtBackend::PresentAndSync() {
+  for (auto& [form, w] : state_->windows) {
+    w->Sync();
+    w->Present();
+    // A dialog whose form was hidden (its OK button's handler does that) has closed.
+    if (QDialog* dialog = w->Dialog(); dialog && !form->Visible && dialog->isVisible()) {
+      dialog->done(QDialog::Accepted);
+    }
+  }
+}
+
+void QtBackend::HandlerEnded() {
+  PresentAndSync();
+  state_->hold->Release();
+  Rearm();
+}
+
+void QtBackend::TimersChanged() {
+  Rearm();
+}
+
+void QtBackend::Invalidate(plat::TForm& form, const plat::Rect& area) {
+  plat::Rect& pending = state_->pending_paint[&form];
+  pending = plat::Union(pending, plat::Intersect(area, form.Canvas.Bounds()));
+  Rearm();
+}
+
+void QtBackend::RepaintNow(plat::TForm& form) {
+  State& s = *state_;
+  s.pending_paint.erase(&form);
+  if (s.application) plat::PaintClientArea(s.application->Events(), form, form.Canvas.Bounds());
+}
+
+void QtBackend::FormResized(plat::TForm& form) {
+  if (FormWindow* w = state_->WindowOf(form)) {
+    w->Sync();
+    w->Present();
+  }
+}
+
+void QtBackend::FormDestroyed(plat::TForm& form) {
+  State& s = *state_;
+  s.pending_paint.erase(&form);
+  s.windows.erase(&form);
+}
+
+bool QtBackend::PaintDeliverable(const plat::TForm& form, const plat::Rect& area) const {
+  if (area.Empty() || !form.Visible) return false;
+  const FormWindow* w = state_->WindowOf(form);
+  const QWindow* handle = w ? w->TopLevel()->windowHandle() : nullptr;
+  // Painting waits until the window system shows the window.
+  return handle && handle->isExposed();
+}
+
+bool QtBackend::DeliverOnePaint() {
+  State& s = *state_;
+  for (auto it = s.pending_paint.begin(); it != s.pending_paint.end(); ++it) {
+    if (!PaintDeliverable(*it->first, it->second)) continue;
+    plat::TForm& form = *it->first;
+    const plat::Rect area = it->second;
+    s.pending_paint.erase(it);
+    plat::PaintClientArea(s.application->Events(), form, area);
+    return true;
+  }
+  return false;
+}
+
+void QtBackend::Pump() {
+  State& s = *state_;
+  if (s.closed || !s.application) return;
+  plat::Dispatcher& events = s.application->Events();
+  // Inside a handler nothing is delivered; its end re-arms.
+  if (!events.CanDeliver()) return;
+  if (!s.deferred.empty()) {
+    auto action = std::move(s.deferred.front());
+    s.deferred.pop_front();
+    action();
+  } else if (!DeliverOnePaint()) {
+    // Paints before ticks, as in the old message loop.
+    events.DeliverDueTimer(NowMs());
+  }
+  Rearm();
+}
+
+void QtBackend::Rearm() {
+  State& s = *state_;
+  if (s.closed || !s.application) {
+    s.pump.stop();
+    return;
+  }
+  bool paint_waiting = false;
+  for (const auto& [form, area] : s.pending_paint) {
+    paint_waiting = paint_waiting || PaintDeliverable(*form, area);
+  }
+  if (!s.deferred.empty() || paint_waiting) {
+    s.pump.start(0);
+  } else if (const auto due = s.application->Events().NextTimerDue()) {
+    s.pump.start(ClampToInt(*due - NowMs()));
+  } else {
+    s.pump.stop();
+  }
+}
+
+void QtBackend::Deliver(std::function<void()> action) {
+  State& s = *state_;
+  if (s.closed) return;
+  // Input is held while the game is busy, so an action normally comes when it may run;
+  // one that comes early anyway waits its turn.
+  if (s.deferred.empty() && s.application && s.application->Events().CanDeliver()) {
+    action();
+    return;
+  }
+  s.deferred.push_back(std::move(action));
+  Rearm();
+}
+
+void QtBackend::CloseForm(plat::TForm& form) {
+  State& s = *state_;
+  if (!s.application || s.closed) return;
+  s.application->Events().Run(form.OnClose);
+  form.Visible = false;
+  if (FormWindow* w = s.WindowOf(form)) w->TopLevel()->hide();
+  if (&form != s.application->MainForm) return;
+  // The main window is gone: nothing more reaches the game, and the loop ends.
+  s.closed = true;
+  s.pump.stop();
+  s.deferred.clear();
+  if (s.help) s.help->hide();
+  QCoreApplication::exit(0);
+}
+
+void QtBackend::ShowModal(plat::TForm& dialog) {
+  State& s = *state_;
+  if (!s.application || s.closed) return;
+  plat::Dispatcher::ModalScope modal(s.application->Events());
+  FormWindow& w = WindowFor(dialog);
+  QDialog* box = w.Dialog();
+  if (!box) return;
+  dialog.Visible = true;
+  w.Sync();
+  w.Present();
+  w.CentreOnScreen();
+  for (plat::TControl* control : dialog.Controls()) {
+    auto* button = dynamic_cast<plat::TBitBtn*>(control);
+    if (QWidget* widget = w.WidgetOf(*control); button && button->Default && widget) {
+      widget->setFocus();
+    }
+  }
+  Invalidate(dialog, dialog.Canvas.Bounds());
+  // The game window's timers and paints go on inside the dialog's loop.
+  Rearm();
+  box->exec();
+  dialog.Visible = false;
+  box->hide();
+}
+
+void QtBackend::ShowErrorBox(const std::string& title, const std::string& text) {
+  State& s = *state_;
+  if (s.error_box_hook) {
+    s.error_box_hook(title, text);
+    return;
+  }
+  QWidget* owner = nullptr;
+  if (s.application && s.application->MainForm) {
+    FormWindow* main = s.WindowOf(*s.application->MainForm);
+    if (main && main->TopLevel()->isVisible()) owner = main->TopLevel();
+  }
+  Rearm();
+  QMessageBox::critical(owner, QString::fromStdString(title), QString::fromStdString(text));
+}
+
+bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/) {
+  // Every command opens the file at its start: the game asks only for its contents.
+  State& s = *state_;
+  if (!s.help) s.help = std::make_unique<HelpWindow>();
+  const QWidget* beside = nullptr;
+  if (s.application && s.application->MainForm) {
+    if (FormWindow* main = s.WindowOf(*s.application->MainForm)) beside = main->TopLevel();
+  }
+  s.help->ShowFile(QString::fromStdString(path), beside);
+  return true;
+}
+
+void QtBackend::RunMessageLoop(plat::TForm& main_form) {
+  State& s = *state_;
+  if (!s.application || s.closed) return;
+  FormWindow& w = WindowFor(main_form);
+  main_form.Visible = true;
+  w.Sync();
+  w.Present();
+  w.CentreOnScreen();
+  w.TopLevel()->show();
+  // The first paint, delivered once the window system shows the window.
+  Invalidate(main_form, main_form.Canvas.Bounds());
+  QApplication::exec();
+}
+
+bool QtBackend::PlaySound(const std::string& path, bool loop, bool async) {
+  State& s = *state_;
+  // Checked first: a file that is not a whole, playable WAV is a failed play.
+  const auto wave = plat::ReadWaveFile(path);
+  if (!wave || !s.sound.Start(path, loop)) return false;
+  if (async || loop) return true;
+  // A synchronous play holds the game until the sound has ended; the idle step keeps
+  // the window alive meanwhile.
+  const std::int64_t end = NowMs() + wave->DurationMs();
+  const std::int64_t give_up = end + kSoundOverrunMs;
+  while (s.sound.Playing() && NowMs() < give_up) {
+    IdleStep(static_cast<std::uint32_t>(std::clamp<std::int64_t>(end - NowMs(), 1, kSoundPollMs)));
+  }
+  return true;
+}
+
+std::string QtBackend::ResolvePath(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  return error ? name : (here / name).string();
+}
+
+std::string QtBackend::ProgramPath() {
+  const QString path = QCoreApplication::applicationFilePath();
+  if (!path.isEmpty()) return path.toStdString();
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : exe.string();
+}
+
+}  // namespace qtui

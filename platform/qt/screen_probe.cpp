@@ -1,0 +1,220 @@
+#include "platform/qt/screen_probe.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/qt/backend_state.h"
+
+namespace qtui {
+
+namespace {
+plat::Rect ToRect(const QRect& r) {
+  return plat::Rect{r.x(), r.y(), r.width(), r.height()};
+}
+QWidget* WidgetFor(QtBackend& backend, const plat::TControl& control) {
+  const FormWindow* w = control.Form() ? backend.state().WindowOf(*control.Form()) : nullptr;
+  return w ? w->WidgetOf(control) : nullptr;
+}
+
+QAction* ActionFor(QtBackend& backend, const plat::TMenuItem& item) {
+  for (const auto& [form, w] : backend.state().windows) {
+    if (QAction* action = w->ActionOf(item)) return action;
+  }
+  return nullptr;
+}
+
+QWindow* WindowHandle(QtBackend& backend, const plat::TForm& form) {
+  const FormWindow* w = backend.state().WindowOf(form);
+  return w ? w->TopLevel()->windowHandle() : nullptr;
+}
+
+}  // namespace
+
+void ScreenProbe::After(int ms, std::function<void()> action) {
+  QTimer::singleShot(ms, Qt::PreciseTimer, backend_.state().app.get(), std::move(action));
+}
+
+void ScreenProbe::RunEventsFor(int ms) {
+  QTest::qWait(ms);
+}
+
+bool ScreenProbe::HasWindow(const plat::TForm& form) const {
+  return backend_.state().WindowOf(form) != nullptr;
+}
+
+bool ScreenProbe::Shown(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  return w && w->TopLevel()->isVisible();
+}
+
+std::string ScreenProbe::Title(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  return w ? w->TopLevel()->windowTitle().toStdString() : std::string();
+}
+
+plat::Rect ScreenProbe::Geometry(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  if (!w) return plat::Rect{};
+  const QWidget* top = w->TopLevel();
+  return plat::Rect{top->x(), top->y(), top->width(), top->height()};
+}
+
+plat::Rect ScreenProbe::ClientGeometry(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  return w ? ToRect(w->Client()->geometry()) : plat::Rect{};
+}
+
+plat::Rect ScreenProbe::ScreenArea() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? ToRect(screen->availableGeometry()) : plat::Rect{};
+}
+
+bool ScreenProbe::FixedSize(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  return w && w->TopLevel()->minimumSize() == w->TopLevel()->maximumSize();
+}
+
+bool ScreenProbe::CloseBoxOnly(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  if (!w) return false;
+  const Qt::WindowFlags flags = w->TopLevel()->windowFlags();
+  // A normal top-level window (so it has its place in the task bar), not a tool window.
+  const Qt::WindowFlags type = flags & Qt::WindowType_Mask;
+  return (type == Qt::Window || type == Qt::Dialog) && flags.testFlag(Qt::CustomizeWindowHint) &&
+         flags.testFlag(Qt::WindowCloseButtonHint) &&
+         !flags.testFlag(Qt::WindowMinimizeButtonHint) &&
+         !flags.testFlag(Qt::WindowMaximizeButtonHint);
+}
+
+plat::Bitmap ScreenProbe::GrabClient(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  if (!w) return plat::Bitmap();
+  QPixmap pixmap = w->Client()->grab();
+  pixmap.setDevicePixelRatio(1.0);
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  plat::Bitmap shown(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) shown.At(x, y) = row[x] & 0xFFFFFFu;
+  }
+  return shown;
+}
+
+bool ScreenProbe::Shown(const plat::TControl& control) const {
+  const QWidget* widget = WidgetFor(backend_, control);
+  return widget && !widget->isHidden();
+}
+
+bool ScreenProbe::Enabled(const plat::TControl& control) const {
+  const QWidget* widget = WidgetFor(backend_, control);
+  return widget && widget->isEnabled();
+}
+
+plat::Rect ScreenProbe::Geometry(const plat::TControl& control) const {
+  const QWidget* widget = WidgetFor(backend_, control);
+  return widget ? ToRect(widget->geometry()) : plat::Rect{};
+}
+
+std::string ScreenProbe::Text(const plat::TControl& control) const {
+  const QWidget* widget = WidgetFor(backend_, control);
+  if (const auto* button = qobject_cast<const QPushButton*>(widget))
+    return button->text().toStdString();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
+  return std::string();
+}
+
+std::string ScreenProbe::FontFamily(const plat::TControl& control) const {
+  const QWidget* widget = WidgetFor(backend_, control);
+  return widget ? QFontInfo(widget->font()).family().toStdString() : std::string();
+}
+
+bool ScreenProbe::IsDefaultButton(const plat::TBitBtn& button) const {
+  const auto* widget = qobject_cast<const QPushButton*>(WidgetFor(backend_, button));
+  return widget && widget->isDefault();
+}
+
+bool ScreenProbe::Shown(const plat::TMenuItem& item) const {
+  const QAction* action = ActionFor(backend_, item);
+  return action && action->isVisible();
+}
+
+bool ScreenProbe::Enabled(const plat::TMenuItem& item) const {
+  const QAction* action = ActionFor(backend_, item);
+  return action && action->isEnabled();
+}
+
+std::string ScreenProbe::Text(const plat::TMenuItem& item) const {
+  const QAction* action = ActionFor(backend_, item);
+  if (!action) return std::string();
+  return action->isSeparator() ? std::string("-") : action->text().toStdString();
+}
+
+bool ScreenProbe::MenuOpen(const plat::TMenuItem& item) const {
+  const QAction* action = ActionFor(backend_, item);
+  const QMenu* menu = action ? action->menu() : nullptr;
+  return menu && menu->isVisible();
+}
+
+void ScreenProbe::Click(const plat::TBitBtn& button) {
+  QWidget* widget = WidgetFor(backend_, button);
+  QWindow* window = button.Form() ? WindowHandle(backend_, *button.Form()) : nullptr;
+  if (!widget || !window) return;
+  const QPoint centre = widget->mapTo(widget->window(), widget->rect().center());
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void ScreenProbe::PressAlt(const plat::TForm& form, char letter) {
+  if (QWindow* window = WindowHandle(backend_, form)) {
+    QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A')),
+                    Qt::AltModifier);
+  }
+}
+
+void ScreenProbe::PressEnter(const plat::TForm& form) {
+  if (QWindow* window = WindowHandle(backend_, form)) QTest::keyClick(window, Qt::Key_Return);
+}
+
+void ScreenProbe::PressEscape(const plat::TForm& form) {
+  if (QWindow* window = WindowHandle(backend_, form)) QTest::keyClick(window, Qt::Key_Escape);
+}
+
+void ScreenProbe::Choose(const plat::TMenuItem& item) {
+  if (QAction* action = ActionFor(backend_, item)) action->trigger();
+}
+
+void ScreenProbe::PressCloseBox(const plat::TForm& form) {
+  if (QWindow* window = WindowHandle(backend_, form)) window->close();
+}
+
+bool ScreenProbe::SoundDevice() const {
+  return backend_.state().sound.HasDevice();
+}
+
+bool ScreenProbe::SoundPlaying() const {
+  return backend_.state().sound.Playing();
+}
+
+int ScreenProbe::HelpWindows() const {
+  int count = 0;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    count += dynamic_cast<HelpWindow*>(top) != nullptr;
+  return count;
+}
+
+bool ScreenProbe::HelpShown() const {
+  const HelpWindow* help = backend_.state().help.get();
+  return help && help->isVisible();
+}
+
+std::string ScreenProbe::HelpText() const {
+  const HelpWindow* help = backend_.state().help.get();
+  return help ? help->ShownText().toStdString() : std::string();
+}
+
+}  // namespace qtui

@@ -1,0 +1,81 @@
+#pragma once
+// Test access to the real windows: what they show and real input to them, in terms of
+// the platform's own objects (forms, controls, menu items), so that the end-to-end tests
+// of the real program need no Qt header. Input goes the window system's way: it reaches
+// the window first, exactly as a player's click or key would.
+
+#include <functional>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/controls.h"
+#include "platform/qt/qt_backend.h"
+
+namespace qtui {
+
+class ScreenProbe {
+ public:
+  explicit ScreenProbe(QtBackend& backend) : backend_(backend) {}
+
+  // --- Driving the event loop ---------------------------------------------------------
+  // Runs `action` from the event loop `ms` milliseconds from now (a plain event-loop
+  // timer, not one of the game's).
+  void After(int ms, std::function<void()> action);
+  // Runs the event loop for `ms` milliseconds.
+  void RunEventsFor(int ms);
+
+  // --- Windows --------------------------------------------------------------------------
+  bool HasWindow(const plat::TForm& form) const;
+  bool Shown(const plat::TForm& form) const;
+  std::string Title(const plat::TForm& form) const;
+  // The window's place on the screen (the corner of the window manager's frame) and its
+  // outer size (the frame not counted), and the client area's place in it.
+  plat::Rect Geometry(const plat::TForm& form) const;
+  plat::Rect ClientGeometry(const plat::TForm& form) const;
+  plat::Rect ScreenArea() const;
+  bool FixedSize(const plat::TForm& form) const;
+  // A caption bar with a close box and neither a minimise nor a maximise box.
+  bool CloseBoxOnly(const plat::TForm& form) const;
+  // What the client area shows, buttons and labels included.
+  plat::Bitmap GrabClient(const plat::TForm& form) const;
+
+  // --- Controls and menu items as the window shows them ---------------------------------
+  bool Shown(const plat::TControl& control) const;
+  bool Enabled(const plat::TControl& control) const;
+  // Where the control's widget lies in the client area.
+  plat::Rect Geometry(const plat::TControl& control) const;
+  std::string Text(const plat::TControl& control) const;
+  // The installed font family the control's text is drawn in.
+  std::string FontFamily(const plat::TControl& control) const;
+  bool IsDefaultButton(const plat::TBitBtn& button) const;
+  bool Shown(const plat::TMenuItem& item) const;
+  bool Enabled(const plat::TMenuItem& item) const;
+  std::string Text(const plat::TMenuItem& item) const;
+  // Whether the submenu `item` is open on the screen.
+  bool MenuOpen(const plat::TMenuItem& item) const;
+
+  // --- Real input -----------------------------------------------------------------------
+  void Click(const plat::TBitBtn& button);
+  // Alt and a letter, as for a menu's access letter.
+  void PressAlt(const plat::TForm& form, char letter);
+  void PressEnter(const plat::TForm& form);
+  void PressEscape(const plat::TForm& form);
+  // Chooses a menu item as the menu does when it is clicked.
+  void Choose(const plat::TMenuItem& item);
+  // The window's close box.
+  void PressCloseBox(const plat::TForm& form);
+
+  // --- Sound ---------------------------------------------------------------------------
+  bool SoundDevice() const;
+  bool SoundPlaying() const;
+
+  // --- The help window ------------------------------------------------------------------
+  int HelpWindows() const;
+  bool HelpShown() const;
+  std::string HelpText() const;
+
+ private:
+  QtBackend& backend_;
+};
+
+}  // namespace qtui

@@ -1,0 +1,78 @@
+#include "tests/real_backend/real_program.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace real_test {
+
+int& TestArgc() {
+  static int argc = 1;
+  return argc;
+}
+
+char** TestArgv() {
+  static char name[] = "real_backend_test";
+  static char* argv[] = {name, nullptr};
+  return argv;
+}
+
+InDirectory::InDirectory(const std::string& path)
+    : previous_(std::filesystem::current_path().string()) {
+  std::filesystem::current_path(path);
+}
+
+InDirectory::~InDirectory() {
+  std::error_code ignored;
+  std::filesystem::current_path(previous_, ignored);
+}
+
+RealProgram::Files::Files(const testing_support::TempDir& d, StartWith with) {
+  testing_support::WriteGameData(d);
+  if (!with.sheet) std::filesystem::remove(d.File("slot20.bmp"));
+}
+
+RealProgram::RealProgram(StartWith with)
+    : files_(dir, with), in_dir_(dir.path()), backend(TestArgc(), TestArgv()), probe(backend) {
+  backend.SetErrorBoxHook([this](const std::string& title, const std::string& text) {
+    error_boxes.push_back({title, text});
+  });
+  program = std::make_unique<Program>(backend);
+  auto paint = program->Form1->OnPaint;
+  program->Form1->OnPaint = [this, paint] {
+    ++paints;
+    paint();
+  };
+}
+
+RealProgram::~RealProgram() {
+  program.reset();
+}
+
+void RealProgram::Run(std::function<void()> script, int guard_ms) {
+  // Shared, because the guard's timer may outlive this call.
+  auto finished = std::make_shared<bool>(false);
+  probe.After(0, [this, finished, script = std::move(script)] {
+    script();
+    *finished = true;
+  });
+  probe.After(guard_ms, [this, finished, guard_ms] {
+    if (*finished || !program) return;
+    ADD_FAILURE() << "the script did not end within " << guard_ms << " ms";
+    form().Close();
+  });
+  program->Run();
+}
+
+bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int timeout_ms) {
+  for (int waited = 0; !done(); waited += 5) {
+    if (waited >= timeout_ms) return false;
+    probe.RunEventsFor(5);
+  }
+  return true;
+}
+
+}  // namespace real_test

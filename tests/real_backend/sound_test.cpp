@@ -1,0 +1,85 @@
+// Sound on SDL_mixer (the dummy driver plays in real time, silently): a synchronous play
+// lasts as long as its sound, one sound at a time, a file that is not a whole WAV is a
+// failed play, and without a device every play fails quietly.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/screen_probe.h"
+#include "tests/real_backend/real_program.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using testing_support::EncodeSilentWav;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(RealSound, PlaysWholeWavFilesOneAtATime) {
+  TempDir dir;
+  WriteBytes(dir.File("short.wav"), EncodeSilentWav(200));
+  WriteBytes(dir.File("long.wav"), EncodeSilentWav(3000));
+  auto cut = EncodeSilentWav(200);
+  cut.resize(cut.size() - 100);
+  WriteBytes(dir.File("cut.wav"), cut);
+  WriteBytes(dir.File("noise.wav"), std::vector<std::uint8_t>(500, 'x'));
+
+  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
+  qtui::ScreenProbe probe(backend);
+  ASSERT_TRUE(probe.SoundDevice());
+
+  const std::int64_t start = backend.NowMs();
+  EXPECT_TRUE(backend.PlaySound(dir.File("short.wav"), false, false));
+  EXPECT_GE(backend.NowMs() - start, 190) << "a synchronous play returns when its sound has ended";
+  EXPECT_FALSE(probe.SoundPlaying());
+
+  EXPECT_TRUE(backend.PlaySound(dir.File("long.wav"), false, true));
+  EXPECT_TRUE(probe.SoundPlaying());
+  // The short one cuts the long one off; when it has ended, nothing sounds.
+  EXPECT_TRUE(backend.PlaySound(dir.File("short.wav"), false, false));
+  EXPECT_FALSE(probe.SoundPlaying());
+
+  for (const char* bad : {"missing.wav", "cut.wav", "noise.wav"}) {
+    EXPECT_FALSE(backend.PlaySound(dir.File(bad), false, true)) << bad;
+    EXPECT_FALSE(backend.PlaySound(dir.File(bad), false, false)) << bad;
+  }
+}
+
+TEST(RealSound, WithoutADeviceEveryPlayFailsQuietly) {
+  TempDir dir;
+  WriteBytes(dir.File("short.wav"), EncodeSilentWav(100));
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  // What the backend says on stderr is caught in a file.
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  std::FILE* caught = std::freopen(dir.File("stderr.txt").c_str(), "w", stderr);
+  ASSERT_NE(caught, nullptr);
+  bool any_played = false;
+  {
+    qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
+    qtui::ScreenProbe probe(backend);
+    EXPECT_FALSE(probe.SoundDevice());
+    for (int i = 0; i < 3; ++i) {
+      any_played = backend.PlaySound(dir.File("short.wav"), false, i % 2 == 0) || any_played;
+    }
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_FALSE(any_played);
+  std::ifstream in(dir.File("stderr.txt"));
+  std::stringstream text;
+  text << in.rdbuf();
+  int sound_lines = 0;
+  std::string line;
+  while (std::getline(text, line)) sound_lines += line.find("sound") != std::string::npos;
+  EXPECT_EQ(sound_lines, 1) << text.str();
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "tools/odds/odds_report.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace odds {
+
+namespace {
+
+std::string Format(const char* format, ...) {
+  char buffer[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
+// Characters as a terminal shows them (UTF-8 continuation bytes take no room).
+std::size_t Width(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+std::string PadRight(std::string text, std::size_t width) {
+  const std::size_t w = Width(text);
+  if (w < width) text.append(width - w, ' ');
+  return text;
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+  const std::size_t w = Width(text);
+  return w < width ? std::string(width - w, ' ') + text : text;
+}
+
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string Interval(const Estimate& e, const char* format) {
+  if (!e.HasInterval()) return "(too few spins for an interval)";
+  return "95 % CI " + Format(format, e.low) + " .. " + Format(format, e.high);
+}
+
+bool TableOutside(const SymbolChance& c) {
+  const double table = c.table / 1000.0;
+  return c.observed.HasInterval() && (table < c.observed.low || table > c.observed.high);
+}
+
+std::string Json(double v) {
+  if (v != v) return "null";
+  return Format("%.9g", v);
+}
+
+std::string JsonEstimate(const Estimate& e) {
+  return "{\"value\": " + Json(e.value) + ", \"ci95\": [" + Json(e.low) + ", " + Json(e.high) +
+         "]}";
+}
+
+}  // namespace
+
+std::string TextReport(const Summary& s) {
+  std::string out;
+  out += Format("ZANDORIK odds: %llu spins, %d line%s bet, seed %llu\n\n",
+                static_cast<unsigned long long>(s.spins), s.lines, s.lines == 1 ? "" : "s",
+                static_cast<unsigned long long>(s.seed));
+  out += Format("Payback   %.4f  ", s.payback.value) + Interval(s.payback, "%.4f") +
+         Format("  (%llu credits bet, %llu paid)\n", static_cast<unsigned long long>(s.credits_bet),
+                static_cast<unsigned long long>(s.credits_paid));
+  out += Format("Hit rate  %.4f  ", s.hit_rate.value) + Interval(s.hit_rate, "%.4f") +
+         "  (spins that paid)\n\n";
+
+  out += "Modes        share of spins    starts   mean length once started (rules)\n";
+  for (const auto& [name, m] : {std::pair{"BonusMode", &s.bonus}, {"ChanceMode", &s.chance}}) {
+    out += Format("  %-10s %12.2f %% %10llu   %.2f spins (%g)\n", name, 100 * m->share,
+                  static_cast<unsigned long long>(m->starts), m->mean_length, m->rules_mean_length);
+  }
+
+  out += "\nChance of each symbol per cell, in thousandths: observed ±95 % CI [table]\n";
+  constexpr std::size_t kFirst = 15, kCell = 22;
+  std::string header = PadRight("", kFirst), spins = PadRight("  spins", kFirst);
+  for (const ColumnSummary& c : s.columns) {
+    header += PadRight(c.name, kCell);
+    spins += PadRight(std::to_string(c.spins), kCell);
+  }
+  out += TrimRight(header) + "\n" + TrimRight(spins) + "\n";
+  bool any_outside = false;
+  for (int i = 0; i < 7; ++i) {
+    const SymbolChance& first = s.columns[0].symbols[i];
+    std::string row = PadRight(Format("  %d (pays %d)", first.symbol, first.pays), kFirst);
+    for (const ColumnSummary& c : s.columns) {
+      const SymbolChance& sc = c.symbols[i];
+      std::string cell = Format("%.2f", 1000 * sc.observed.value);
+      if (sc.observed.HasInterval()) {
+        cell += Format(" ±%.2f", 1000 * (sc.observed.high - sc.observed.value));
+      }
+      cell += Format(" [%d]", sc.table);
+      if (TableOutside(sc)) {
+        cell += "*";
+        any_outside = true;
+      }
+      row += PadRight(cell, kCell);
+    }
+    out += TrimRight(row) + "\n";
+  }
+  out += "  A ChanceMode spin whose spin value forces no symbol counts as no mode.\n";
+  if (any_outside) {
+    out += "  * the table's value lies outside the 95 % interval (about 1 in 20 by chance)\n";
+  }
+
+  out += "\nWins per spin     spins      share\n";
+  for (const WinRow& w : s.wins) {
+    out += "  " + PadRight(w.label, 8) + PadLeft(std::to_string(w.count), 12) +
+           Format("  %8.4f %%", 100 * w.share);
+    if (w.label == "other") out += "  (any other total: several lines at once)";
+    out += "\n";
+  }
+  return out;
+}
+
+std::string JsonReport(const Summary& s) {
+  std::string out = "{\n";
+  out += Format("  \"spins\": %llu,\n  \"lines\": %d,\n  \"seed\": %llu,\n",
+                static_cast<unsigned long long>(s.spins), s.lines,
+                static_cast<unsigned long long>(s.seed));
+  out += Format("  \"credits_bet\": %llu,\n  \"credits_paid\": %llu,\n",
+                static_cast<unsigned long long>(s.credits_bet),
+                static_cast<unsigned long long>(s.credits_paid));
+  out += "  \"payback\": " + JsonEstimate(s.payback) + ",\n";
+  out += "  \"hit_rate\": " + JsonEstimate(s.hit_rate) + ",\n";
+  out += "  \"modes\": {\n";
+  for (const auto& [name, m, last] :
+       {std::tuple{"bonus", &s.bonus, false}, std::tuple{"chance", &s.chance, true}}) {
+    out += Format(
+        "    \"%s\": {\"share\": %s, \"starts\": %llu, \"mean_length\": %s, "
+        "\"rules_mean_length\": %s}%s\n",
+        name, Json(m->share).c_str(), static_cast<unsigned long long>(m->starts),
+        Json(m->mean_length).c_str(), Json(m->rules_mean_length).c_str(), last ? "" : ",");
+  }
+  out += "  },\n  \"symbol_chances\": [\n";
+  for (std::size_t c = 0; c < s.columns.size(); ++c) {
+    const ColumnSummary& col = s.columns[c];
+    out += Format("    {\"column\": \"%s\", \"spins\": %llu, \"symbols\": [\n", col.name,
+                  static_cast<unsigned long long>(col.spins));
+    for (std::size_t i = 0; i < col.symbols.size(); ++i) {
+      const SymbolChance& sc = col.symbols[i];
+      out += Format("      {\"symbol\": %d, \"pays\": %d, \"observed\": ", sc.symbol, sc.pays) +
+             JsonEstimate(sc.observed) + ", \"table\": " + Json(sc.table / 1000.0) + "}" +
+             (i + 1 < col.symbols.size() ? "," : "") + "\n";
+    }
+    out += std::string("    ]}") + (c + 1 < s.columns.size() ? "," : "") + "\n";
+  }
+  out += "  ],\n  \"wins\": {";
+  for (std::size_t i = 0; i < s.wins.size(); ++i) {
+    out += Format("%s\"%s\": %llu", i ? ", " : "", s.wins[i].label.c_str(),
+                  static_cast<unsigned long long>(s.wins[i].count));
+  }
+  out += "},\n  \"all_totals\": {";
+  for (std::size_t i = 0; i < s.all_totals.size(); ++i) {
+    out += Format("%s\"%d\": %llu", i ? ", " : "", s.all_totals[i].first,
+                  static_cast<unsigned long long>(s.all_totals[i].second));
+  }
+  out += "}\n}\n";
+  return out;
+}
+
+}  // namespace odds

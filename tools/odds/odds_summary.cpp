@@ -1,0 +1,113 @@
+#include "tools/odds/odds_summary.h"
+
+#include <cmath>
+#include <limits>
+
+#include "rules/payout.h"
+
+namespace odds {
+
+const std::array<std::array<int, 8>, kColumns> kTableThousandths = {{
+    {0, 170, 189, 130, 180, 90, 160, 81},  // no mode
+    {0, 98, 99, 517, 99, 54, 88, 45},      // BonusMode
+    {0, 548, 99, 67, 99, 54, 88, 45},      // ChanceMode, a mod 20 = 0..2
+    {0, 98, 549, 67, 99, 54, 88, 45},      // a mod 20 = 3..5
+    {0, 98, 99, 67, 549, 54, 88, 45},      // a mod 20 = 6..9
+}};
+
+namespace {
+
+constexpr double kZ95 = 1.959963984540054;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// x / n over batches, with the batch-means variance of a ratio estimator, scaled by
+// `scale`.
+Estimate Ratio(std::uint64_t x, std::uint64_t n, const BatchMoments& m, double scale) {
+  Estimate e;
+  if (n == 0) return e;
+  const long double r = static_cast<long double>(x) / n;
+  e.value = static_cast<double>(r * scale);
+  e.low = e.high = kNaN;
+  if (m.batches < 2) return e;
+  const long double b = m.batches;
+  long double ss = static_cast<long double>(m.xx) - 2 * r * static_cast<long double>(m.xn) +
+                   r * r * static_cast<long double>(m.nn);
+  if (ss < 0) ss = 0;  // rounding only
+  const long double se = std::sqrt(ss * b / (b - 1)) / n;
+  e.low = static_cast<double>((r - kZ95 * se) * scale);
+  e.high = static_cast<double>((r + kZ95 * se) * scale);
+  return e;
+}
+
+// The chance per cell of a symbol seen `cells` times over `spins` spins of nine cells;
+// the spread comes from the per-spin counts, whose squares sum to `squared`.
+Estimate PerCell(std::uint64_t cells, std::uint64_t squared, std::uint64_t spins) {
+  Estimate e;
+  if (spins == 0) return e;
+  const long double n = spins;
+  const long double mean = cells / n;
+  e.value = static_cast<double>(mean / 9);
+  e.low = e.high = kNaN;
+  if (spins < 2) return e;
+  long double var = (squared - n * mean * mean) / (n - 1);
+  if (var < 0) var = 0;
+  const long double se = std::sqrt(var / n) / 9;
+  e.low = static_cast<double>(mean / 9 - kZ95 * se);
+  e.high = static_cast<double>(mean / 9 + kZ95 * se);
+  return e;
+}
+
+ModeSummary Mode(const ModeTally& m, std::uint64_t spins, double rules_mean_length) {
+  ModeSummary s;
+  s.share = spins ? static_cast<double>(m.spins) / spins : 0;
+  s.starts = m.starts;
+  s.mean_length = m.starts ? static_cast<double>(m.run_spins) / m.starts : 0;
+  s.rules_mean_length = rules_mean_length;
+  return s;
+}
+
+}  // namespace
+
+Summary Summarize(const Tally& t, int lines, std::uint64_t seed) {
+  Summary s;
+  s.spins = t.spins;
+  s.lines = lines;
+  s.seed = seed;
+  s.credits_bet = t.spins * static_cast<std::uint64_t>(lines);
+  s.credits_paid = t.paid;
+  s.payback = Ratio(t.paid, t.spins, t.paid_batches, 1.0 / lines);
+  s.hit_rate = Ratio(t.hits, t.spins, t.hit_batches, 1.0);
+  // BonusMode goes on with chance 19 in 20 at every draw, ChanceMode with 4 in 5,
+  // starting spin included.
+  s.bonus = Mode(t.bonus, t.spins, 19);
+  s.chance = Mode(t.chance, t.spins, 4);
+
+  static const char* const kNames[kColumns] = {"no mode", "BonusMode", "ChanceMode a%20 0-2",
+                                               "ChanceMode a%20 3-5", "ChanceMode a%20 6-9"};
+  for (int c = 0; c < kColumns; ++c) {
+    ColumnSummary& col = s.columns[c];
+    col.name = kNames[c];
+    col.spins = t.column_spins[c];
+    for (int symbol = 1; symbol <= 7; ++symbol) {
+      col.symbols[symbol - 1] =
+          SymbolChance{symbol, kPayTable[symbol],
+                       PerCell(t.cells[c][symbol], t.cells_squared[c][symbol], t.column_spins[c]),
+                       kTableThousandths[c][symbol]};
+    }
+  }
+
+  const int listed[] = {0, 8, 10, 15, 20, 100, 200};
+  std::uint64_t other = t.spins;
+  for (int total : listed) {
+    s.wins.push_back(WinRow{std::to_string(total), t.totals[total], 0});
+    other -= t.totals[total];
+  }
+  s.wins.push_back(WinRow{"other", other, 0});
+  for (WinRow& row : s.wins) row.share = t.spins ? static_cast<double>(row.count) / t.spins : 0;
+  for (int total = 0; total <= kMaxTotal; ++total) {
+    if (t.totals[total]) s.all_totals.emplace_back(total, t.totals[total]);
+  }
+  return s;
+}
+
+}  // namespace odds
