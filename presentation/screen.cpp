@@ -27,6 +27,7 @@ void TForm1::FormPaint() {
     PlayIntro(p);
     p.State.FirstPaintDone = 1;
   } else {
+    // Kept on purpose: a repaint shows the last snapshot, not what was drawn since.
     RestoreScreen(p);
   }
 }

@@ -52,7 +52,9 @@ TEST(SoundFaults, AMissingOrGarbageSoundChangesNothingInTheGame) {
       fx.Start();
       EXPECT_EQ(PlayOneSpin(fx), expected);
       for (const auto& play : fx.sim.sounds) {
-        if (play.name == name) EXPECT_FALSE(play.ok);
+        if (play.name == name) {
+          EXPECT_FALSE(play.ok);
+        }
       }
     }
   }
