@@ -94,7 +94,7 @@ QImage DrawWindow(const plat::Bitmap& sheet, const Scene& scene) {
   for (int i = 0; i < kLampCount; ++i)
     Copy(window, LampX(i), kLampY, sheet, LampBox((scene.lit_lamps >> i) & 1u));
   for (int line = 1; line <= kLineCount; ++line) {
-    const Box& at = kMarkerAt[line - 1];
+    const Box at = MarkerAt(line);
     Copy(window, at.x, at.y, sheet, MarkerBox((scene.lit_markers >> (line - 1)) & 1u, line));
   }
   for (int cell = 0; cell < 9; ++cell)

@@ -22,8 +22,8 @@ QPointF CellCentreInBoard(int cell) {
 
 // The pay line from board edge to board edge through the centres of its cells.
 QLineF GuideLine(int line) {
-  const QPointF a = CellCentreInBoard(kLineCells[line - 1][0]);
-  const QPointF c = CellCentreInBoard(kLineCells[line - 1][2]);
+  const QPointF a = CellCentreInBoard(LineCell(line, 0));
+  const QPointF c = CellCentreInBoard(LineCell(line, 2));
   const QPointF d = (c - a) / 2;  // one cell pitch along the line
   const double reach = (kCellInset + kCellSize / 2.0) / kCellPitch;
   return QLineF(a - d * reach, c + d * reach);
@@ -87,7 +87,7 @@ QImage MakeBoard() {
 }
 
 QImage MakeMarker(bool lit, int line, const QImage& board) {
-  const Box at = kMarkerAt[line - 1];
+  const Box at = MarkerAt(line);
   // What lies under the marker on the window.
   QImage image = SolidImage(at.w, at.h, kNavyColour);
   QPainter p;
