@@ -106,8 +106,9 @@ struct Measured {
   int sync_sounds = 0;
   int stop_sounds = 0;
   std::string symbols;
+  long idle_steps = 0;
   std::vector<double> periods_ms;
-  double wait_min_ms = 1e9;
+  std::vector<double> waits_ms;
   std::uint32_t wait_min_ticks = UINT32_MAX;
 };
 
@@ -117,7 +118,7 @@ void Summarise(const bench::SpinBackend& spin, const GameState& s, Measured& m) 
   for (std::size_t k = 0; k < waits.size(); ++k) {
     const bench::FrameWait& w = waits[k];
     if (w.began_ns < 0) continue;
-    m.wait_min_ms = std::min(m.wait_min_ms, (w.ended_ns - w.began_ns) / 1e6);
+    m.waits_ms.push_back((w.ended_ns - w.began_ns) / 1e6);
     m.wait_min_ticks = std::min(m.wait_min_ticks, w.ended_tick - w.began_tick);
     if (k > 0 && waits[k - 1].ended_ns >= 0)
       m.periods_ms.push_back((w.ended_ns - waits[k - 1].ended_ns) / 1e6);
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
       m.cpu_ms = cpu_after - cpu_before;
       m.sync_sounds = spin.SynchronousSounds();
       m.stop_sounds = spin.SoundsPlayed() - m.sync_sounds;
+      m.idle_steps = spin.IdleSteps();
       for (int i = 0; i < 9; ++i) {
         m.expected_frames =
             std::max(m.expected_frames, RestFrame(strips[i], s.CellSymbol[i], s.CellStopFrame[i]));
@@ -235,13 +237,14 @@ int main(int argc, char** argv) {
   const bool in_range = m.frames >= kLeastFrames && m.frames <= kMostFrames;
   std::printf(
       "variant=%s frames=%d expected_frames=%d frames_in_range=%d symbols=%s "
-      "period_median_ms=%.3f period_p99_ms=%.3f period_min_ms=%.3f wait_min_ms=%.3f "
-      "wait_min_ticks=%u wall_ms=%.1f cpu_ms=%.1f cpu_share=%.4f rss_before_kb=%ld "
+      "period_median_ms=%.3f period_p99_ms=%.3f period_min_ms=%.3f wait_median_ms=%.3f "
+      "wait_min_ms=%.3f wait_min_ticks=%u idle_steps=%ld wall_ms=%.1f cpu_ms=%.1f cpu_share=%.4f "
+      "rss_before_kb=%ld "
       "rss_after_kb=%ld rss_peak_kb=%ld stop_sounds=%d sync_sounds=%d\n",
       options.busy_wait ? "busy" : "idle", m.frames, m.expected_frames, in_range ? 1 : 0,
       m.symbols.c_str(), Percentile(m.periods_ms, 0.5), Percentile(m.periods_ms, 0.99),
-      Percentile(m.periods_ms, 0.0), m.wait_min_ms, m.wait_min_ticks, m.wall_ms, m.cpu_ms,
-      m.cpu_ms / m.wall_ms, m.rss_before_kb, m.rss_after_kb, m.rss_peak_kb, m.stop_sounds,
-      m.sync_sounds);
+      Percentile(m.periods_ms, 0.0), Percentile(m.waits_ms, 0.5), Percentile(m.waits_ms, 0.0),
+      m.wait_min_ticks, m.idle_steps, m.wall_ms, m.cpu_ms, m.cpu_ms / m.wall_ms, m.rss_before_kb,
+      m.rss_after_kb, m.rss_peak_kb, m.stop_sounds, m.sync_sounds);
   return 0;
 }

@@ -26,6 +26,7 @@ void SpinBackend::StartRecording(const GameState& state) {
   waits_.clear();
   sounds_ = 0;
   synchronous_sounds_ = 0;
+  idle_steps_ = 0;
   recording_ = &state;
 }
 
@@ -47,6 +48,7 @@ std::uint32_t SpinBackend::TickCount() {
 }
 
 void SpinBackend::IdleStep(std::uint32_t max_sleep_ms) {
+  if (recording_) ++idle_steps_;
   if (literal_busy_wait_) return;
   real_.IdleStep(max_sleep_ms);
 }

@@ -41,6 +41,8 @@ class SpinBackend final : public plat::Backend {
   // Sounds played while recording, and how many of them were synchronous.
   int SoundsPlayed() const { return sounds_; }
   int SynchronousSounds() const { return synchronous_sounds_; }
+  // Idle steps taken while recording (the literal busy wait counts its polls too).
+  long IdleSteps() const { return idle_steps_; }
 
   void Attach(plat::TApplication& application) override { real_.Attach(application); }
   std::int64_t NowMs() override { return real_.NowMs(); }
@@ -77,6 +79,7 @@ class SpinBackend final : public plat::Backend {
   std::vector<FrameWait> waits_;
   int sounds_ = 0;
   int synchronous_sounds_ = 0;
+  long idle_steps_ = 0;
 };
 
 }  // namespace bench
