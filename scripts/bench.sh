@@ -97,16 +97,16 @@ period_gap="$(awk -v a="$(med period_median_ms "$idle")" -v b="$(med period_medi
   'BEGIN { print a - b }')"
 same_frames="$(cat "$idle" "$busy" | grep -o '\bframes=[^ ]*' | sort -u | wc -l)"
 
-hot_row() {  # benchmark-name description
+hot_row() {  # group benchmark-name description
   local ns
-  ns="$(awk -F, -v n="\"$1_median\"" '$1 == n { print $3 }' "$scratch/hot.csv")"
-  row "Hot path (median of 5)" "$2" "$(printf '%.2f µs' "$(awk -v t="$ns" 'BEGIN { print t / 1000 }')")" "" ""
+  ns="$(awk -F, -v n="\"$2_median\"" '$1 == n { print $3 }' "$scratch/hot.csv")"
+  row "$1" "$3" "$(awk -v t="$ns" 'BEGIN { if (t < 1000) printf "%.1f ns", t; else printf "%.2f µs", t / 1000 }')" "" ""
 }
-odds_row() {  # lines
+odds_row() {  # group lines
   local ms per_s
-  ms="$(awk -F, -v n="\"OddsSpins/$1_median\"" '$1 == n { print $3 }' "$scratch/odds.csv")"
-  per_s="$(awk -F, -v n="\"OddsSpins/$1_median\"" '$1 == n { print $7 }' "$scratch/odds.csv")"
-  row "Odds tool (median of 5)" "65 536 spins, $1 line(s) bet, one core" \
+  ms="$(awk -F, -v n="\"OddsSpins/$2_median\"" '$1 == n { print $3 }' "$scratch/odds.csv")"
+  per_s="$(awk -F, -v n="\"OddsSpins/$2_median\"" '$1 == n { print $7 }' "$scratch/odds.csv")"
+  row "$1" "65 536 spins, $2 line(s) bet, one core" \
     "$(printf '%.2f ms (%.1f million spins/s)' "$ms" "$(awk -v r="$per_s" 'BEGIN { print r / 1e6 }')")" "" ""
 }
 
@@ -131,12 +131,13 @@ row "Memory (VmRSS)" "idle after start-up" \
 row "" "before START / at the end of a spin" \
   "$(printf '%.1f / %.1f MB' "$(awk -v k="$(med rss_before_kb "$idle")" 'BEGIN { print k / 1024 }')" \
     "$(awk -v k="$(med rss_after_kb "$idle")" 'BEGIN { print k / 1024 }')")" "" ""
-hot_row AnimationFrame "one animation frame (nine cells drawn, the changed part taken)"
-hot_row OutcomeDraw "one outcome draw"
-hot_row NoticeComposition "one notice composed and taken off"
-odds_row 1
-odds_row 3
-odds_row 8
+hot_row "Hot paths, headless (median of 5)" AnimationFrame \
+  "one animation frame (nine cells drawn, the changed part taken)"
+hot_row "" OutcomeDraw "one outcome draw"
+hot_row "" NoticeComposition "one notice composed and taken off"
+odds_row "Odds tool (median of 5)" 1
+odds_row "" 3
+odds_row "" 8
 echo
 echo "Display: ${DISPLAY:-none} ($QT_QPA_PLATFORM), sound driver: $SDL_AUDIODRIVER, $(nproc) cores," \
   "load average $(cut -d' ' -f1-3 /proc/loadavg)."

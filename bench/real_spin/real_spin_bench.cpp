@@ -104,7 +104,7 @@ struct Measured {
   long rss_after_kb = 0;
   long rss_peak_kb = 0;
   int sync_sounds = 0;
-  int stop_sounds = 0;
+  int async_sounds = 0;
   std::string symbols;
   long idle_steps = 0;
   std::vector<double> periods_ms;
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
       m.wall_ms = wall_after - wall_before;
       m.cpu_ms = cpu_after - cpu_before;
       m.sync_sounds = spin.SynchronousSounds();
-      m.stop_sounds = spin.SoundsPlayed() - m.sync_sounds;
+      m.async_sounds = spin.SoundsPlayed() - m.sync_sounds;
       m.idle_steps = spin.IdleSteps();
       for (int i = 0; i < 9; ++i) {
         m.expected_frames =
@@ -222,6 +222,9 @@ int main(int argc, char** argv) {
       }
       Summarise(spin, s, m);
       if (m.frames == 0) return fail("START did not spin");
+      // A fanfare would add seconds of sound to the spin: the fixed time of day must give
+      // an outcome that wins none.
+      if (m.sync_sounds != 0) return fail("the spin played a fanfare: choose another time of day");
       f.Close();
     });
     probe.After(60000, [&] {
@@ -240,11 +243,11 @@ int main(int argc, char** argv) {
       "period_median_ms=%.3f period_p99_ms=%.3f period_min_ms=%.3f wait_median_ms=%.3f "
       "wait_min_ms=%.3f wait_min_ticks=%u idle_steps=%ld wall_ms=%.1f cpu_ms=%.1f cpu_share=%.4f "
       "rss_before_kb=%ld "
-      "rss_after_kb=%ld rss_peak_kb=%ld stop_sounds=%d sync_sounds=%d\n",
+      "rss_after_kb=%ld rss_peak_kb=%ld async_sounds=%d sync_sounds=%d\n",
       options.busy_wait ? "busy" : "idle", m.frames, m.expected_frames, in_range ? 1 : 0,
       m.symbols.c_str(), Percentile(m.periods_ms, 0.5), Percentile(m.periods_ms, 0.99),
       Percentile(m.periods_ms, 0.0), Percentile(m.waits_ms, 0.5), Percentile(m.waits_ms, 0.0),
       m.wait_min_ticks, m.idle_steps, m.wall_ms, m.cpu_ms, m.cpu_ms / m.wall_ms, m.rss_before_kb,
-      m.rss_after_kb, m.rss_peak_kb, m.stop_sounds, m.sync_sounds);
+      m.rss_after_kb, m.rss_peak_kb, m.async_sounds, m.sync_sounds);
   return 0;
 }
