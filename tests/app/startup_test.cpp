@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/version1.h"
 #include "tests/support/game_fixture.h"
 
@@ -66,6 +68,21 @@ TEST(StartUp, ASheetThatCannotBeLoaded) {
          testing_support::WriteBytes(d.File("slot20.bmp"), std::vector<std::uint8_t>(100, 'x'));
        },
        "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です."},
+      {"empty", [](const auto& d) { testing_support::WriteBytes(d.File("slot20.bmp"), {}); },
+       "ｽﾄﾘｰﾑからの読み込みｴﾗｰ."},
+      {"a bad header",
+       [](const auto& d) {
+         auto bytes = testing_support::ReadBytes(d.File("slot20.bmp"));
+         bytes[14] = 99;  // no header is 99 bytes long
+         testing_support::WriteBytes(d.File("slot20.bmp"), bytes);
+       },
+       "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です."},
+      {"a directory",
+       [](const auto& d) {
+         std::remove(d.File("slot20.bmp").c_str());
+         std::filesystem::create_directory(d.File("slot20.bmp"));
+       },
+       "ﾌｧｲﾙ slot20.bmp は開けません."},
       {"cut short",
        [](const auto& d) {
          auto bytes = testing_support::ReadBytes(d.File("slot20.bmp"));

@@ -1,0 +1,73 @@
+// A sound the game cannot play never changes the game: each of the seven sounds
+// missing, or garbage, and one scripted game (New game, three bets, a spin at a fixed
+// moment, its count-out) ends exactly as it does with every sound in place.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using testing_support::GameFixture;
+
+struct Outcome {
+  GameState::Cells symbols;
+  std::int32_t credits, hiscore, lines;
+  bool start_enabled;
+  std::size_t error_boxes;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome PlayOneSpin(GameFixture& fx) {
+  fx.NewGameAndFill();
+  for (int i = 0; i < 3; ++i) fx.sim.Click(fx.form().BitBtn2);
+  fx.sim.SetTimeOfDay({12, 34, 56, 789});  // the same draw in every run
+  fx.sim.Click(fx.form().BitBtn3);
+  fx.sim.Advance(400 * 155);  // any count-out is over by then
+  const GameState& s = fx.state();
+  return {s.CellSymbol,
+          s.Credits,
+          s.HiScore,
+          s.BetLines,
+          fx.form().BitBtn3.Enabled,
+          fx.sim.error_boxes.size()};
+}
+
+TEST(SoundFaults, AMissingOrGarbageSoundChangesNothingInTheGame) {
+  GameFixture reference;
+  const Outcome expected = PlayOneSpin(reference);
+  EXPECT_EQ(expected.error_boxes, 0u);
+  for (const char* name :
+       {"stop.wav", "bet.wav", "start.wav", "pay.wav", "payend.wav", "fan1.wav", "fan2.wav"}) {
+    for (const bool garbage : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (garbage ? " garbage" : " missing"));
+      GameFixture fx({}, false);
+      if (garbage) {
+        testing_support::WriteBytes(fx.dir.File(name), {'R', 'I', 'F', 'F', 0xFF, 0xFF, 'W'});
+      } else {
+        std::remove(fx.dir.File(name).c_str());
+      }
+      fx.Start();
+      EXPECT_EQ(PlayOneSpin(fx), expected);
+      for (const auto& play : fx.sim.sounds) {
+        if (play.name == name) EXPECT_FALSE(play.ok);
+      }
+    }
+  }
+}
+
+TEST(SoundFaults, AMissingHelpFileChangesNothingInTheGame) {
+  GameFixture fx;
+  std::remove(fx.dir.File("ZANDORIK.HLP").c_str());
+  fx.NewGameAndFill();
+  const GameState before = fx.state();
+  fx.sim.Choose(fx.form().K2);
+  ASSERT_EQ(fx.sim.help_requests.size(), 1u);  // the help window reports the file missing
+  EXPECT_EQ(fx.state().Credits, before.Credits);
+  EXPECT_TRUE(fx.sim.error_boxes.empty());
+  EXPECT_TRUE(fx.form().BitBtn2.Enabled);
+}
+
+}  // namespace
