@@ -1,0 +1,253 @@
+// One whole spin of the real program on the real backend, measured: the frame schedule
+// (every frame's wait on the millisecond counter, the periods between frames), the
+// spin's length in frames, and the processor time the process used from just before
+// START to the end of the spin, against the spin's wall length. With --busy-wait the
+// same spin runs with the idle step turned into a literal busy wait, as the yardstick.
+//
+// The program starts as main() starts it, in a fresh directory filled with the game's
+// data files; the script waits for the intro, chooses New game, bets one line once the
+// 50 credits are counted in, and clicks START. The time of day is fixed, so every run
+// plays the same spin. One line of key=value pairs goes to stdout.
+//
+// Usage: real_spin_bench [--busy-wait] [--data DIR]
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "app/zandorik40.h"
+#include "bench/real_spin/spin_backend.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/screen_probe.h"
+#include "presentation/sheet_layout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Chosen so that one line bet on the first spin after New game wins nothing: the
+// handler is then the spin and no fanfare.
+constexpr plat::TimeOfDay kSpinTimeOfDay{12, 0, 0, 0};
+constexpr int kLeastFrames = 342;
+constexpr int kMostFrames = 390;
+
+double SteadyMs() {
+  using namespace std::chrono;
+  return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count() / 1e6;
+}
+
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+long StatusKb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0)
+      return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+  }
+  return -1;
+}
+
+// The frame in which a cell rolling 8 rows a frame from `strip_y` first shows `symbol`
+// after its stop frame, plus its bounce: the frame after which it rests.
+int RestFrame(int strip_y, int symbol, int stop_frame) {
+  for (int frame = 1;; ++frame) {
+    strip_y -= 8;
+    if (strip_y <= 0) strip_y = sheet::kStripCycle;
+    if (frame > stop_frame && strip_y == sheet::kSymbolSize * symbol) return frame + 14;
+  }
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  // Nearest rank.
+  const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int timeout_ms) {
+  for (int waited = 0; !done(); waited += 5) {
+    if (waited >= timeout_ms) return false;
+    probe.RunEventsFor(5);
+  }
+  return true;
+}
+
+struct Options {
+  bool busy_wait = false;
+  std::string data = ZANDORIK_DATA_DIR;
+};
+
+struct Measured {
+  int frames = 0;
+  int expected_frames = 0;
+  double wall_ms = 0;
+  double cpu_ms = 0;
+  long rss_before_kb = 0;
+  long rss_after_kb = 0;
+  long rss_peak_kb = 0;
+  int sync_sounds = 0;
+  int async_sounds = 0;
+  std::string symbols;
+  long idle_steps = 0;
+  std::vector<double> periods_ms;
+  std::vector<double> waits_ms;
+  std::uint32_t wait_min_ticks = UINT32_MAX;
+};
+
+void Summarise(const bench::SpinBackend& spin, const GameState& s, Measured& m) {
+  const auto& waits = spin.Waits();
+  m.frames = s.SpinFrame;
+  for (std::size_t k = 0; k < waits.size(); ++k) {
+    const bench::FrameWait& w = waits[k];
+    if (w.began_ns < 0) continue;
+    m.waits_ms.push_back((w.ended_ns - w.began_ns) / 1e6);
+    m.wait_min_ticks = std::min(m.wait_min_ticks, w.ended_tick - w.began_tick);
+    if (k > 0 && waits[k - 1].ended_ns >= 0)
+      m.periods_ms.push_back((w.ended_ns - waits[k - 1].ended_ns) / 1e6);
+  }
+  for (int i = 0; i < 9; ++i) m.symbols += static_cast<char>('0' + s.CellSymbol[i]);
+}
+
+bool Parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--busy-wait") == 0) {
+      options.busy_wait = true;
+    } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+      options.data = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: %s [--busy-wait] [--data DIR]\n", argv[0]);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) return 2;
+
+  char dir_template[] = "/tmp/zandorik-spin-XXXXXX";
+  if (!mkdtemp(dir_template)) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  const fs::path dir = dir_template;
+  for (const auto& entry : fs::directory_iterator(options.data))
+    fs::copy_file(entry.path(), dir / entry.path().filename());
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir);
+
+  int failures = 0;
+  Measured m;
+  {
+    int qt_argc = 1;
+    qtui::QtBackend backend(qt_argc, argv);
+    bench::SpinBackend spin(backend, kSpinTimeOfDay);
+    backend.SetErrorBoxHook([&](const std::string& title, const std::string& text) {
+      std::fprintf(stderr, "error box: %s: %s\n", title.c_str(), text.c_str());
+      ++failures;
+    });
+    Program program(spin);
+    TForm1& f = *program.Form1;
+    const GameState& s = program.State;
+    qtui::ScreenProbe probe(backend);
+
+    bool first_paint_done = false;
+    auto paint = f.OnPaint;
+    f.OnPaint = [&] {
+      paint();
+      first_paint_done = true;
+    };
+    const auto fail = [&](const char* what) {
+      std::fprintf(stderr, "real_spin_bench: %s\n", what);
+      ++failures;
+      f.Close();
+    };
+
+    probe.After(0, [&] {
+      if (!WaitUntil(
+              probe, [&] { return first_paint_done; }, 20000))
+        return fail("the intro never ended");
+      probe.Choose(f.gamestart);
+      if (!WaitUntil(
+              probe, [&] { return s.Credits == 50 && probe.Enabled(f.BitBtn3); }, 10000))
+        return fail("New game never counted its credits in");
+      probe.Click(f.BitBtn2);
+      if (s.BetLines != 1) return fail("BET did not bet a line");
+      // Let the bet's own aftermath (paints, the notice timer) settle.
+      probe.RunEventsFor(300);
+
+      std::array<int, 9> strips{};
+      for (int i = 0; i < 9; ++i) strips[i] = s.CellStripY[i];
+      m.rss_before_kb = StatusKb("VmRSS");
+      spin.SetLiteralBusyWait(options.busy_wait);
+      spin.StartRecording(s);
+      const double wall_before = SteadyMs();
+      const double cpu_before = ProcessCpuMs();
+      probe.Click(f.BitBtn3);
+      const double cpu_after = ProcessCpuMs();
+      const double wall_after = SteadyMs();
+      spin.StopRecording();
+      spin.SetLiteralBusyWait(false);
+      m.rss_after_kb = StatusKb("VmRSS");
+      m.rss_peak_kb = StatusKb("VmHWM");
+      m.wall_ms = wall_after - wall_before;
+      m.cpu_ms = cpu_after - cpu_before;
+      m.sync_sounds = spin.SynchronousSounds();
+      m.async_sounds = spin.SoundsPlayed() - m.sync_sounds;
+      m.idle_steps = spin.IdleSteps();
+      for (int i = 0; i < 9; ++i) {
+        m.expected_frames =
+            std::max(m.expected_frames, RestFrame(strips[i], s.CellSymbol[i], s.CellStopFrame[i]));
+      }
+      Summarise(spin, s, m);
+      if (m.frames == 0) return fail("START did not spin");
+      // A fanfare would add seconds of sound to the spin: the fixed time of day must give
+      // an outcome that wins none.
+      if (m.sync_sounds != 0) return fail("the spin played a fanfare: choose another time of day");
+      f.Close();
+    });
+    probe.After(60000, [&] {
+      if (f.Visible) fail("the script did not end within 60 s");
+    });
+    program.Run();
+  }
+  fs::current_path(previous);
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+  if (failures) return 1;
+
+  const bool in_range = m.frames >= kLeastFrames && m.frames <= kMostFrames;
+  std::printf(
+      "variant=%s frames=%d expected_frames=%d frames_in_range=%d symbols=%s "
+      "period_median_ms=%.3f period_p99_ms=%.3f period_min_ms=%.3f wait_median_ms=%.3f "
+      "wait_min_ms=%.3f wait_min_ticks=%u idle_steps=%ld wall_ms=%.1f cpu_ms=%.1f cpu_share=%.4f "
+      "rss_before_kb=%ld "
+      "rss_after_kb=%ld rss_peak_kb=%ld async_sounds=%d sync_sounds=%d\n",
+      options.busy_wait ? "busy" : "idle", m.frames, m.expected_frames, in_range ? 1 : 0,
+      m.symbols.c_str(), Percentile(m.periods_ms, 0.5), Percentile(m.periods_ms, 0.99),
+      Percentile(m.periods_ms, 0.0), Percentile(m.waits_ms, 0.5), Percentile(m.waits_ms, 0.0),
+      m.wait_min_ticks, m.idle_steps, m.wall_ms, m.cpu_ms, m.cpu_ms / m.wall_ms, m.rss_before_kb,
+      m.rss_after_kb, m.rss_peak_kb, m.async_sounds, m.sync_sounds);
+  return 0;
+}

@@ -1,0 +1,202 @@
+// The desktop must never take the game window for one that has stopped responding.
+// Through each of the game's long waits inside a handler (a whole spin, the two seconds
+// of Save's notice, a fanfare played to its end) the real backend keeps answering the
+// window system, which a thread of the test stands in for by pinging the event loop
+// every 50 ms; and meanwhile nothing of the game runs: no tick of a running game timer,
+// no other handler, and a click that comes during the wait reaches the game only after.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "app/program.h"
+#include "app/zandorik40.h"
+#include "platform/timer.h"
+#include "tests/real_backend/real_program.h"
+#include "tests/real_liveness/ping_probe.h"
+
+namespace {
+
+using liveness::NowMs;
+using real_test::RealProgram;
+using real_test::WaitUntil;
+
+constexpr int kPingPeriodMs = 50;
+// Generous, for a shared machine: a desktop waits seconds before it gives up on a window.
+constexpr double kPing99thMs = 100;
+constexpr double kPingMostMs = 250;
+constexpr int kFanfareCue = 5;
+
+// Wraps every handler of the game window, so that one starting while another runs is
+// counted while armed: inside a wait nothing of the game may run. (Outside the watched
+// wait a paint may run inside a handler: the one the game asks for by repainting now.)
+class NestingWatch {
+ public:
+  explicit NestingWatch(TForm1& f) {
+    for (plat::TNotifyEvent* h :
+         {&f.OnPaint, &f.OnClose, &f.BitBtn1.OnClick, &f.BitBtn2.OnClick, &f.BitBtn3.OnClick,
+          &f.game.OnClick, &f.gamestart.OnClick, &f.gameload.OnClick, &f.gamesave.OnClick,
+          &f.gameend.OnClick, &f.N2.OnClick, &f.K2.OnClick, &f.Timer_lamp.OnTimer,
+          &f.Timer_add.OnTimer, &f.Timer_mess.OnTimer, &f.Timer_maxbet.OnTimer}) {
+      Wrap(*h);
+    }
+  }
+  void Wrap(plat::TNotifyEvent& handler) {
+    // An empty handler stays empty: a timer without one does not run.
+    if (!handler) return;
+    handler = [this, inner = handler] {
+      nested += armed && depth_ > 0;
+      ++depth_;
+      struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+      } leave{depth_};
+      inner();
+    };
+  }
+  bool armed = false;
+  int nested = 0;
+
+ private:
+  int depth_ = 0;
+};
+
+// What one watched handler's wait looked like from outside.
+struct WaitSeen {
+  double began_ms = 0;
+  double ended_ms = 0;
+  int ticks_during = -1;              // of a game timer running all along
+  int ticks_after = 0;                // in the 200 ms after the handler
+  double held_click_ms = -1;          // when the click made during the wait reached the game
+  std::vector<liveness::Ping> pings;  // posted while the handler ran
+};
+
+// New game, and its 50 credits counted in.
+void StartGame(RealProgram& rp) {
+  qtui::ScreenProbe& probe = rp.probe;
+  ASSERT_TRUE(WaitUntil(
+      probe, [&] { return rp.paints > 0; }, 10000));
+  probe.Choose(rp.form().gamestart);
+  ASSERT_TRUE(WaitUntil(
+      probe, [&] { return rp.p().State.Credits == 50 && probe.Enabled(rp.form().BitBtn3); }, 5000));
+}
+
+// Runs `trigger`, which runs `handler` as the player would, with a game timer ticking
+// every 10 ms, the event loop pinged, and a click on BET 300 ms into the handler;
+// `watch` is armed while the handler runs.
+WaitSeen Watch(RealProgram& rp, NestingWatch& watch, plat::TNotifyEvent& handler,
+               const std::function<void()>& trigger) {
+  WaitSeen seen;
+  TForm1& f = rp.form();
+  qtui::ScreenProbe& probe = rp.probe;
+  int ticks = 0;
+  plat::TTimer ticker(nullptr, "ticker", rp.p().Application.Events());
+  ticker.OnTimer = [&] { ++ticks; };
+  ticker.SetInterval(10);
+  EXPECT_TRUE(WaitUntil(
+      probe, [&] { return ticks >= 3; }, 2000));
+
+  const plat::TNotifyEvent bet = f.BitBtn2.OnClick;
+  f.BitBtn2.OnClick = [&, bet] {
+    if (seen.held_click_ms < 0) seen.held_click_ms = NowMs();
+    bet();
+  };
+  const plat::TNotifyEvent inner = handler;
+  handler = [&, inner] {
+    seen.began_ms = NowMs();
+    const int ticks_before = ticks;
+    probe.After(300, [&] { probe.Click(f.BitBtn2); });
+    watch.armed = true;
+    inner();
+    watch.armed = false;
+    seen.ticks_during = ticks - ticks_before;
+    seen.ended_ms = NowMs();
+  };
+  {
+    liveness::PingProbe pinger(kPingPeriodMs);
+    trigger();
+    handler = inner;
+    EXPECT_TRUE(WaitUntil(
+        probe, [&] { return seen.held_click_ms >= 0; }, 2000))
+        << "the click made during the wait never reached the game";
+    const int ticks_at_end = ticks;
+    probe.RunEventsFor(200);
+    seen.ticks_after = ticks - ticks_at_end;
+    seen.pings = pinger.AnsweredBetween(seen.began_ms, seen.ended_ms);
+  }
+  f.BitBtn2.OnClick = bet;
+  ticker.SetInterval(0);
+  return seen;
+}
+
+void ExpectAliveAndHolding(const WaitSeen& seen, const NestingWatch& watch, double least_ms) {
+  const double length = seen.ended_ms - seen.began_ms;
+  EXPECT_GE(length, least_ms) << "the wait ended early";
+  // Every ping posted while the handler ran was answered (the pinger's thread may run
+  // late on a busy machine, hence the allowance), and each soon.
+  EXPECT_GE(static_cast<double>(seen.pings.size()), 0.75 * length / kPingPeriodMs);
+  std::vector<double> delays;
+  for (const liveness::Ping& p : seen.pings) delays.push_back(p.DelayMs());
+  std::sort(delays.begin(), delays.end());
+  ASSERT_FALSE(delays.empty());
+  const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(delays.size())));
+  EXPECT_LT(delays[rank - 1], kPing99thMs) << delays.size() << " pings";
+  EXPECT_LT(delays.back(), kPingMostMs) << delays.size() << " pings";
+
+  EXPECT_EQ(seen.ticks_during, 0) << "a game timer ticked inside the handler";
+  EXPECT_GT(seen.ticks_after, 0) << "the game timer stopped for good";
+  EXPECT_EQ(watch.nested, 0) << "a game handler ran inside another";
+  EXPECT_GE(seen.held_click_ms, seen.ended_ms) << "the click reached the game during the wait";
+}
+
+TEST(RealLiveness, ThroughAWholeSpin) {
+  RealProgram rp;
+  NestingWatch watch(rp.form());
+  rp.Run(
+      [&] {
+        StartGame(rp);
+        rp.probe.Click(rp.form().BitBtn2);
+        ASSERT_EQ(rp.p().State.BetLines, 1);
+        const WaitSeen seen =
+            Watch(rp, watch, rp.form().BitBtn3.OnClick, [&] { rp.probe.Click(rp.form().BitBtn3); });
+        // The shortest spin: 342 frames of at least 20 ms.
+        ExpectAliveAndHolding(seen, watch, 342 * 20);
+        EXPECT_GE(rp.p().State.SpinFrame, 342);
+        rp.form().Close();
+      },
+      40000);
+}
+
+TEST(RealLiveness, ThroughTheNoticeOfSave) {
+  RealProgram rp;
+  NestingWatch watch(rp.form());
+  rp.Run([&] {
+    StartGame(rp);
+    const WaitSeen seen =
+        Watch(rp, watch, rp.form().gamesave.OnClick, [&] { rp.probe.Choose(rp.form().gamesave); });
+    ExpectAliveAndHolding(seen, watch, 2000);
+    rp.form().Close();
+  });
+}
+
+// A fanfare played to its end inside a handler. SDL's dummy driver plays in real time,
+// so the play lasts as long as the sound (2000 ms in the test data, less at most one of
+// the driver's buffers, which the device takes before it sounds).
+TEST(RealLiveness, ThroughAFanfarePlayedToItsEnd) {
+  RealProgram rp;
+  NestingWatch watch(rp.form());
+  rp.Run([&] {
+    StartGame(rp);
+    ASSERT_TRUE(rp.probe.SoundDevice());
+    plat::TNotifyEvent fanfare = [&] { PlayCue(rp.p(), kFanfareCue); };
+    watch.Wrap(fanfare);
+    const WaitSeen seen =
+        Watch(rp, watch, fanfare, [&] { rp.p().Application.Events().Run(fanfare); });
+    ExpectAliveAndHolding(seen, watch, 2000 - 50);
+    rp.form().Close();
+  });
+}
+
+}  // namespace
