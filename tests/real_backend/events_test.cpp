@@ -56,11 +56,13 @@ TEST(RealEvents, AWaitHoldsTicksAndInputAndDeliversTheInputAfterIt) {
   std::int64_t wait_ended = 0;
   std::int64_t clicked_at = -1;
   int ticks = 0, ticks_in_wait = 0, ticks_right_after = 0;
+  std::int64_t first_tick_after = -1;
   bool menu_open_in_wait = false;
   w.timer.OnTimer = [&] {
     ++ticks;
     if (waiting) ++ticks_in_wait;
-    if (b.backend.NowMs() - wait_ended <= 15) ++ticks_right_after;
+    if (wait_ended > 0 && first_tick_after < 0) first_tick_after = b.backend.NowMs();
+    if (wait_ended > 0 && b.backend.NowMs() - wait_ended <= 50) ++ticks_right_after;
   };
   w.button.OnClick = [&] { clicked_at = b.backend.NowMs(); };
   probe.After(0, [&] {
@@ -88,9 +90,12 @@ TEST(RealEvents, AWaitHoldsTicksAndInputAndDeliversTheInputAfterIt) {
   w.app.Run();
 
   EXPECT_EQ(ticks_in_wait, 0);
-  // The ticks that fell due during the wait came as one.
+  // The thirty ticks that fell due during the wait came as one, soon after it (the held
+  // input goes first); then the timer went on along its grid of 10 ms.
+  ASSERT_GE(first_tick_after, wait_ended);
+  EXPECT_LT(first_tick_after - wait_ended, 50);
   EXPECT_GE(ticks_right_after, 1);
-  EXPECT_LE(ticks_right_after, 2);
+  EXPECT_LE(ticks_right_after, 6);
   ASSERT_GE(clicked_at, 0) << "the held click never came";
   EXPECT_GE(clicked_at, wait_ended);
   EXPECT_LT(clicked_at - wait_ended, 50);
