@@ -130,98 +130,98 @@ TEST(BmpMasks, EveryHeaderThatCarriesMasks) {
       {"V5 header, BI_RGB", 124, 16, 0, {0xF800, 0x07E0, 0x001F}, As555},
   };
   for (const Case& c : cases) {
-    BmpSpec spec{.header_size = c.header_size,
-                 .width = 7,
-                 .height = 5,
-                 .bpp = static_cast<std::uint16_t>(c.bpp),
-                 .compression = c.compression,
-                 .masks = c.masks,
-                 .pixels = PackRows(kPicture, c.bpp / 8, c.encode)};
-    EXPECT_EQ(Letters(Decode(BuildBmp(spec))), kPicture) << c.what;
+    BmpFields fields{.header_size = c.header_size,
+                     .width = 7,
+                     .height = 5,
+                     .bpp = static_cast<std::uint16_t>(c.bpp),
+                     .compression = c.compression,
+                     .masks = c.masks,
+                     .pixels = PackRows(kPicture, c.bpp / 8, c.encode)};
+    EXPECT_EQ(Letters(Decode(BuildBmp(fields))), kPicture) << c.what;
   }
 }
 
 TEST(BmpMasks, NarrowAndWideChannelsScaleToEightBits) {
   // 4-4-4 (no alpha) and a mid value in 10 bits; a zero mask gives a channel of 0.
-  BmpSpec spec{.width = 3,
-               .height = 1,
-               .bpp = 16,
-               .compression = 3,
-               .masks = {0x0F00, 0x00F0, 0x0000},
-               .pixels = {0xF0, 0x0F, 0x80, 0x08, 0x00, 0x00, 0, 0}};
-  const Bitmap small = Decode(BuildBmp(spec));
+  BmpFields fields{.width = 3,
+                   .height = 1,
+                   .bpp = 16,
+                   .compression = 3,
+                   .masks = {0x0F00, 0x00F0, 0x0000},
+                   .pixels = {0xF0, 0x0F, 0x80, 0x08, 0x00, 0x00, 0, 0}};
+  const Bitmap small = Decode(BuildBmp(fields));
   EXPECT_EQ(small.At(0, 0), 0xFFFF00u);
   EXPECT_EQ(small.At(1, 0), 0x888800u);
   EXPECT_EQ(small.At(2, 0), 0x000000u);
 
-  spec.bpp = 32;
-  spec.width = 1;
-  spec.masks = {0x3FF00000, 0x000FFC00, 0x000003FF};
-  spec.pixels = {0x00, 0x00, 0x00, 0x20};  // red 512 of 1023
-  EXPECT_EQ(Decode(BuildBmp(spec)).At(0, 0), 0x800000u);
+  fields.bpp = 32;
+  fields.width = 1;
+  fields.masks = {0x3FF00000, 0x000FFC00, 0x000003FF};
+  fields.pixels = {0x00, 0x00, 0x00, 0x20};  // red 512 of 1023
+  EXPECT_EQ(Decode(BuildBmp(fields)).At(0, 0), 0x800000u);
 }
 
 TEST(BmpPalette, ColoursUsedSizesThePaletteAndIndicesBeyondItAreBlack) {
   // Two colours for eight bits: index 1 is green, 2 and 255 fall outside.
-  BmpSpec spec{.width = 4,
-               .height = 1,
-               .bpp = 8,
-               .colours_used = 2,
-               .palette = {0xFF0000, 0x00FF00},
-               .pixels = {0, 1, 2, 255}};
-  EXPECT_EQ(Letters(Decode(BuildBmp(spec))), std::vector<std::string>{"RGKK"});
+  BmpFields fields{.width = 4,
+                   .height = 1,
+                   .bpp = 8,
+                   .colours_used = 2,
+                   .palette = {0xFF0000, 0x00FF00},
+                   .pixels = {0, 1, 2, 255}};
+  EXPECT_EQ(Letters(Decode(BuildBmp(fields))), std::vector<std::string>{"RGKK"});
 }
 
 TEST(BmpPalette, MoreColoursThanTheDepthHoldsAreSkippedOver) {
   // 20 entries for 4 bits: only 16 can be used, but the pixels follow all 20 when the
   // file header gives no offset.
-  BmpSpec spec{.width = 2, .height = 1, .bpp = 4, .colours_used = 20, .off_bits = 0};
-  spec.palette.assign(20, 0xFFFFFF);
-  spec.palette[0] = 0xFF0000;
-  spec.palette[15] = 0x0000FF;
-  spec.pixels = {0x0F, 0, 0, 0};
-  EXPECT_EQ(Letters(Decode(BuildBmp(spec))), std::vector<std::string>{"RB"});
+  BmpFields fields{.width = 2, .height = 1, .bpp = 4, .colours_used = 20, .off_bits = 0};
+  fields.palette.assign(20, 0xFFFFFF);
+  fields.palette[0] = 0xFF0000;
+  fields.palette[15] = 0x0000FF;
+  fields.pixels = {0x0F, 0, 0, 0};
+  EXPECT_EQ(Letters(Decode(BuildBmp(fields))), std::vector<std::string>{"RB"});
 }
 
 TEST(BmpPixelOffset, TheFileHeaderOffsetIsUsedOnlyWhenItIsSane) {
   // One red pixel right after the header, then a blue one at offset 70.
-  BmpSpec spec{.width = 1, .height = 1, .bpp = 24};
-  spec.pixels = Bytes(20, 0);
-  spec.pixels[2] = 0xFF;   // red at 54
-  spec.pixels[16] = 0xFF;  // blue at 70
+  BmpFields fields{.width = 1, .height = 1, .bpp = 24};
+  fields.pixels = Bytes(20, 0);
+  fields.pixels[2] = 0xFF;   // red at 54
+  fields.pixels[16] = 0xFF;  // blue at 70
   const struct {
     std::uint32_t off_bits;
     char pixel;
   } cases[] = {{54, 'R'}, {70, 'B'},   {0, 'R'},         {20, 'R'},
                {53, 'R'}, {1000, 'R'}, {0xFFFFFFFF, 'R'}};
   for (const auto& c : cases) {
-    spec.off_bits = c.off_bits;
-    EXPECT_EQ(Letters(Decode(BuildBmp(spec))), std::vector<std::string>{std::string(1, c.pixel)})
+    fields.off_bits = c.off_bits;
+    EXPECT_EQ(Letters(Decode(BuildBmp(fields))), std::vector<std::string>{std::string(1, c.pixel)})
         << "offset " << c.off_bits;
   }
 }
 
 TEST(BmpPixelOffset, AnOffsetInsideThePaletteFallsBackToAfterIt) {
-  BmpSpec spec{.width = 1,
-               .height = 1,
-               .bpp = 8,
-               .colours_used = 2,
-               .palette = {0xFF0000, 0x0000FF},
-               .pixels = {1, 0, 0, 0},
-               .off_bits = 58};
-  EXPECT_EQ(Letters(Decode(BuildBmp(spec))), std::vector<std::string>{"B"});
+  BmpFields fields{.width = 1,
+                   .height = 1,
+                   .bpp = 8,
+                   .colours_used = 2,
+                   .palette = {0xFF0000, 0x0000FF},
+                   .pixels = {1, 0, 0, 0},
+                   .off_bits = 58};
+  EXPECT_EQ(Letters(Decode(BuildBmp(fields))), std::vector<std::string>{"B"});
 }
 
 // Run-length data for a 7x5 picture with the palette 0 grey, 1 red, 2 green, 3 blue.
 Bitmap DecodeRle(int bpp, Bytes runs, int width = 7, int height = 5) {
-  BmpSpec spec{.width = width,
-               .height = height,
-               .bpp = static_cast<std::uint16_t>(bpp),
-               .compression = bpp == 8 ? 1u : 2u,
-               .colours_used = 4,
-               .palette = {0x808080, 0xFF0000, 0x00FF00, 0x0000FF},
-               .pixels = std::move(runs)};
-  return Decode(BuildBmp(spec));
+  BmpFields fields{.width = width,
+                   .height = height,
+                   .bpp = static_cast<std::uint16_t>(bpp),
+                   .compression = bpp == 8 ? 1u : 2u,
+                   .colours_used = 4,
+                   .palette = {0x808080, 0xFF0000, 0x00FF00, 0x0000FF},
+                   .pixels = std::move(runs)};
+  return Decode(BuildBmp(fields));
 }
 
 TEST(BmpRle, PixelsNoRunReachesKeepPaletteColourZero) {

@@ -82,8 +82,8 @@ struct Fault {
   Outcome expected;
 };
 
-Bytes Built(const BmpSpec& spec) {
-  return BuildBmp(spec);
+Bytes Built(const BmpFields& fields) {
+  return BuildBmp(fields);
 }
 
 const Fault kFaults[] = {

@@ -83,50 +83,50 @@ void Append32(Bytes& out, std::uint32_t v) {
 }
 }  // namespace
 
-Bytes BuildBmp(const BmpSpec& spec) {
+Bytes BuildBmp(const BmpFields& fields) {
   Bytes header;
-  Append32(header, spec.header_size);
-  if (spec.header_size == 12) {
-    Append16(header, static_cast<std::uint16_t>(spec.width));
-    Append16(header, static_cast<std::uint16_t>(spec.height));
-    Append16(header, spec.planes);
-    Append16(header, spec.bpp);
+  Append32(header, fields.header_size);
+  if (fields.header_size == 12) {
+    Append16(header, static_cast<std::uint16_t>(fields.width));
+    Append16(header, static_cast<std::uint16_t>(fields.height));
+    Append16(header, fields.planes);
+    Append16(header, fields.bpp);
   } else {
-    Append32(header, static_cast<std::uint32_t>(spec.width));
-    Append32(header, static_cast<std::uint32_t>(spec.height));
-    Append16(header, spec.planes);
-    Append16(header, spec.bpp);
-    Append32(header, spec.compression);
-    Append32(header, static_cast<std::uint32_t>(spec.pixels.size()));
+    Append32(header, static_cast<std::uint32_t>(fields.width));
+    Append32(header, static_cast<std::uint32_t>(fields.height));
+    Append16(header, fields.planes);
+    Append16(header, fields.bpp);
+    Append32(header, fields.compression);
+    Append32(header, static_cast<std::uint32_t>(fields.pixels.size()));
     Append32(header, 2835);  // 72 dpi
     Append32(header, 2835);
-    Append32(header, spec.colours_used);
+    Append32(header, fields.colours_used);
     Append32(header, 0);
-    if (spec.header_size > 40) {
-      for (std::size_t i = 0; i < spec.masks.size() && header.size() < spec.header_size; ++i) {
-        Append32(header, spec.masks[i]);
+    if (fields.header_size > 40) {
+      for (std::size_t i = 0; i < fields.masks.size() && header.size() < fields.header_size; ++i) {
+        Append32(header, fields.masks[i]);
       }
     } else {
-      for (std::uint32_t mask : spec.masks) Append32(header, mask);
+      for (std::uint32_t mask : fields.masks) Append32(header, mask);
     }
-    const std::size_t header_end = 40 + (spec.header_size == 40 ? 4 * spec.masks.size() : 0);
-    header.resize(std::max<std::size_t>(header_end, spec.header_size), 0);
+    const std::size_t header_end = 40 + (fields.header_size == 40 ? 4 * fields.masks.size() : 0);
+    header.resize(std::max<std::size_t>(header_end, fields.header_size), 0);
   }
-  for (plat::Pixel colour : spec.palette) {
+  for (plat::Pixel colour : fields.palette) {
     header.push_back(colour & 0xFF);
     header.push_back((colour >> 8) & 0xFF);
     header.push_back((colour >> 16) & 0xFF);
-    if (spec.header_size != 12) header.push_back(0);
+    if (fields.header_size != 12) header.push_back(0);
   }
 
   const std::uint32_t after_palette = static_cast<std::uint32_t>(14 + header.size());
-  const std::uint32_t off_bits = spec.off_bits.value_or(after_palette);
+  const std::uint32_t off_bits = fields.off_bits.value_or(after_palette);
   Bytes file = {'B', 'M'};
-  Append32(file, static_cast<std::uint32_t>(after_palette + spec.pixels.size()));
+  Append32(file, static_cast<std::uint32_t>(after_palette + fields.pixels.size()));
   Append32(file, 0);
   Append32(file, off_bits);
   file.insert(file.end(), header.begin(), header.end());
-  file.insert(file.end(), spec.pixels.begin(), spec.pixels.end());
+  file.insert(file.end(), fields.pixels.begin(), fields.pixels.end());
   return file;
 }
 

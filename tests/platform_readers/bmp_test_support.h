@@ -31,7 +31,7 @@ std::vector<std::string> Letters(const plat::Bitmap& bitmap);
 
 // A BMP file put together from its fields. The palette and the masks are written where
 // the header size puts them; the file header's offset defaults to just past the palette.
-struct BmpSpec {
+struct BmpFields {
   std::uint32_t header_size = 40;
   std::int32_t width = 1;
   std::int32_t height = 1;
@@ -45,7 +45,7 @@ struct BmpSpec {
   Bytes pixels{};
   std::optional<std::uint32_t> off_bits{};
 };
-Bytes BuildBmp(const BmpSpec& spec);
+Bytes BuildBmp(const BmpFields& fields);
 
 // Rows of whole bytes, bottom row first as a bottom-up file stores them, each padded
 // to four bytes.
