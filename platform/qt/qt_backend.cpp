@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <thread>
 
 #include "platform/dispatcher.h"
 #include "platform/paint.h"
@@ -29,6 +32,24 @@ constexpr std::int64_t kSoundOverrunMs = 1000;
 // The longest sleep of one idle step while a synchronous sound plays.
 constexpr std::int64_t kSoundPollMs = 10;
 
+// The game's icon: from the icon theme where the game is installed, else the one the
+// build made beside the program (build/icons, or share/icons of an installed prefix).
+QIcon GameIcon() {
+  QIcon icon = QIcon::fromTheme(QStringLiteral("zandorik"));
+  if (!icon.isNull()) return icon;
+  const QString exe_dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  const QDir dir = QFileInfo(exe_dir).dir();
+  for (const char* relative : {"../icons/hicolor", "../../share/icons/hicolor"}) {
+    const QString base = dir.filePath(QString::fromLatin1(relative));
+    for (int size : {32, 48, 64, 128, 256}) {
+      const QString png = QStringLiteral("%1/%2x%2/apps/zandorik.png").arg(base).arg(size);
+      if (QFileInfo::exists(png)) icon.addFile(png, QSize(size, size));
+    }
+    if (!icon.isNull()) break;
+  }
+  return icon;
+}
+
 int ClampToInt(std::int64_t ms) {
   return static_cast<int>(std::clamp<std::int64_t>(ms, 0, INT_MAX));
 }
@@ -41,7 +62,7 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   // The window's own close path decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("zandorik"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zandorik")));
+  QApplication::setWindowIcon(GameIcon());
   // One look everywhere, so that the menu bar's height (and with it the client area)
   // does not depend on the desktop's theme.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
@@ -173,12 +194,24 @@ void QtBackend::IdleStep(std::uint32_t max_sleep_ms) {
   PresentAndSync();
   State& s = *state_;
   const std::int64_t deadline = NowMs() + std::max<std::uint32_t>(max_sleep_ms, 1);
+  // The step ends on the very tick of the millisecond counter that the caller waits
+  // for, not up to a millisecond after it: the event loop sleeps in whole milliseconds
+  // to just before that tick, and a plain sleep covers the last fraction.
+  using namespace std::chrono;
+  const steady_clock::time_point end{milliseconds(deadline)};
   // The event loop runs while the game waits (the window system is answered, the
   // screen repainted from the surface); the input hold and the dispatcher's own rule
   // keep every game event out until the handler has ended.
-  for (std::int64_t left = deadline - NowMs(); left > 0; left = deadline - NowMs()) {
+  for (auto left = end - steady_clock::now(); left > nanoseconds::zero();
+       left = end - steady_clock::now()) {
+    if (left < milliseconds(1)) {
+      std::this_thread::sleep_for(left);
+      continue;
+    }
     // Re-armed whenever it has gone off, so that no wait for events outlasts the step.
-    if (!s.wake.isActive()) s.wake.start(ClampToInt(left));
+    if (!s.wake.isActive()) {
+      s.wake.start(ClampToInt(duration_cast<milliseconds>(left).count()));
+    }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   s.wake.stop();
