@@ -134,8 +134,8 @@ WaitSeen Watch(RealProgram& rp, NestingWatch& watch, plat::TNotifyEvent& handler
 void ExpectAliveAndHolding(const WaitSeen& seen, const NestingWatch& watch, double least_ms) {
   const double length = seen.ended_ms - seen.began_ms;
   EXPECT_GE(length, least_ms) << "the wait ended early";
-  // Every ping posted while the handler ran was answered (the pinger's thread may run
-  // late on a busy machine, hence the allowance), and each soon.
+  // About one ping a period was posted and answered while the handler ran (the pinger's
+  // thread may run late on a busy machine, hence the allowance), and each soon.
   EXPECT_GE(static_cast<double>(seen.pings.size()), 0.75 * length / kPingPeriodMs);
   std::vector<double> delays;
   for (const liveness::Ping& p : seen.pings) delays.push_back(p.DelayMs());
