@@ -38,6 +38,7 @@ plat::TimeOfDay SimBackend::UtcTimeOfDay() {
 
 void SimBackend::IdleStep(std::uint32_t max_sleep_ms) {
   ++idle_steps;
+  if (OnIdleStep) OnIdleStep();
   now_ += max_sleep_ms > 0 ? max_sleep_ms : 1;
 }
 

@@ -73,6 +73,9 @@ class SimBackend : public plat::Backend {
   // The close box.
   void RequestClose(plat::TForm& form) { CloseForm(form); }
 
+  // Called at every idle step of a busy wait, before it moves time on (tests look at
+  // each frame of a spin or the intro, or at a notice while it is held, there).
+  std::function<void()> OnIdleStep;
   // Called at the end of every outermost handler, after it has been presented (soaks
   // and traces look at the game there).
   std::function<void()> OnHandlerEnded;

@@ -18,11 +18,6 @@ namespace game_test {
 
 using testing_support::TestSheetColours;
 
-void ProbedSim::IdleStep(std::uint32_t max_sleep_ms) {
-  sim::SimBackend::IdleStep(max_sleep_ms);
-  if (on_idle) on_idle();
-}
-
 GameRun::GameRun(std::optional<std::vector<std::uint8_t>> score, bool show) : sim(dir.path()) {
   testing_support::WriteGameData(dir, {}, score.value_or(std::vector<std::uint8_t>{}));
   if (!score) ::unlink(ScorePath().c_str());

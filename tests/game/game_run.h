@@ -25,13 +25,6 @@ namespace game_test {
 
 using testing_support::TempDir;
 
-class ProbedSim : public sim::SimBackend {
- public:
-  using sim::SimBackend::SimBackend;
-  std::function<void()> on_idle;  // after each idle step of a busy wait
-  void IdleStep(std::uint32_t max_sleep_ms) override;
-};
-
 class GameRun {
  public:
   // Writes the data files (the score file only when `score` holds bytes), starts the
@@ -41,7 +34,7 @@ class GameRun {
   void Start(bool show = true);
 
   TempDir dir;
-  ProbedSim sim;
+  sim::SimBackend sim;  // sim.OnIdleStep looks at the game during a busy wait
   std::unique_ptr<Program> program;
 
   Program& p() { return *program; }

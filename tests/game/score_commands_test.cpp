@@ -44,14 +44,14 @@ TEST(ScoreCommandsTest, SaveHoldsItsPlateTwoSecondsWhileTheCountOutWaits) {
   const auto board = NoticeAreaPixels(run.surface());
 
   DuringTheWait seen;
-  run.sim.on_idle = [&] {
+  run.sim.OnIdleStep = [&] {
     seen.notice.push_back(NoticeColour(run.surface()));
     seen.file.push_back(ReadBytes(run.ScorePath()));
     seen.credits.push_back(run.state().Credits);
   };
   const std::int64_t chosen = run.sim.Now();
   run.sim.Choose(run.form().gamesave);
-  run.sim.on_idle = nullptr;
+  run.sim.OnIdleStep = nullptr;
 
   EXPECT_EQ(run.sim.Now() - chosen, 2000);
   ASSERT_FALSE(seen.notice.empty());
@@ -80,13 +80,13 @@ TEST(ScoreCommandsTest, LoadHoldsItsPlateTwoSecondsBeforeItReads) {
   const auto board = NoticeAreaPixels(run.surface());
 
   DuringTheWait seen;
-  run.sim.on_idle = [&] {
+  run.sim.OnIdleStep = [&] {
     seen.notice.push_back(NoticeColour(run.surface()));
     seen.credits.push_back(run.state().Credits);
   };
   const std::int64_t chosen = run.sim.Now();
   run.sim.Choose(run.form().gameload);
-  run.sim.on_idle = nullptr;
+  run.sim.OnIdleStep = nullptr;
 
   EXPECT_EQ(run.sim.Now() - chosen, 2000);
   ASSERT_FALSE(seen.notice.empty());

@@ -163,14 +163,14 @@ TEST(SpinCycleTest, TheOutcomeIsDrawnAndTheNoticeRemovedBeforeAnyCellMoves) {
   bool first_frame = true;
   GameState::Cells symbols_at_first_frame{};
   plat::Pixel notice_at_first_frame = 0;
-  run.sim.on_idle = [&] {
+  run.sim.OnIdleStep = [&] {
     if (!first_frame) return;
     first_frame = false;
     symbols_at_first_frame = run.state().CellSymbol;
     notice_at_first_frame = NoticeColour(run.surface());
   };
   ASSERT_TRUE(run.SpinWhere([](const GameState&) { return true; }, 45'296'789));
-  run.sim.on_idle = nullptr;
+  run.sim.OnIdleStep = nullptr;
 
   EXPECT_FALSE(first_frame);
   EXPECT_EQ(symbols_at_first_frame, run.state().CellSymbol);

@@ -17,18 +17,6 @@
 
 namespace presentation_test {
 
-// The headless backend, with a look at the game at every step of a busy wait: the
-// frame waits of the intro and of a spin each take one step of 20 ms.
-class WatchedSim : public sim::SimBackend {
- public:
-  using sim::SimBackend::SimBackend;
-  std::function<void()> on_idle;
-  void IdleStep(std::uint32_t max_sleep_ms) override {
-    if (on_idle) on_idle();
-    sim::SimBackend::IdleStep(max_sleep_ms);
-  }
-};
-
 // A program on the watched backend with the game's test data. Creating it runs
 // FormCreate; Show() shows the window, whose first paint plays the intro.
 class Rig {
@@ -37,7 +25,9 @@ class Rig {
   void Show() { program->Run(); }
 
   testing_support::TempDir dir;
-  WatchedSim sim;
+  // The frame waits of the intro and of a spin each take one idle step of 20 ms, at
+  // which sim.OnIdleStep looks at the game.
+  sim::SimBackend sim;
   std::unique_ptr<Program> program;
 
   Program& p() { return *program; }

@@ -190,9 +190,9 @@ std::vector<Seen> WatchSpin(Rig& rig, int* cells_not_matching) {
       if (shown.Pixels() != cell.Pixels()) ++*cells_not_matching;
     }
   };
-  rig.sim.on_idle = look;
+  rig.sim.OnIdleStep = look;
   SpinLoop(rig.p());
-  rig.sim.on_idle = nullptr;
+  rig.sim.OnIdleStep = nullptr;
   look();
   return seen;
 }

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   out_dir = argv[2];
-  presentation_test::WatchedSim sim(argv[1]);
+  sim::SimBackend sim(argv[1]);
   Program p(sim);
   if (!sim.error_boxes.empty()) {
     std::fprintf(stderr, "%s\n", sim.error_boxes.front().text.c_str());
@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
 
   // The intro, half-way through its zoom and at its end.
   int waits = 0;
-  sim.on_idle = [&] {
+  sim.OnIdleStep = [&] {
     if (++waits == 15) Save(p, "01_intro_zoom");
   };
   p.Run();
-  sim.on_idle = nullptr;
+  sim.OnIdleStep = nullptr;
   Save(p, "02_intro_title");
 
   sim.Choose(form.gamestart);
@@ -74,12 +74,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   sim.SetTimeOfDay(plat::TimeOfDay::FromMillisecondOfDay(*when));
-  sim.on_idle = [&] {
+  sim.OnIdleStep = [&] {
     if (s.SpinFrame == 30) Save(p, "05_spin_mid_roll");
     if (s.SpinFrame == 200) Save(p, "06_spin_corners_at_rest");
   };
   sim.Click(form.BitBtn3);
-  sim.on_idle = nullptr;
+  sim.OnIdleStep = nullptr;
   Save(p, "07_spin_over");
   // The first notice tick falls due during the spin and comes at once: the big win.
   sim.Advance(0);

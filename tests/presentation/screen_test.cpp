@@ -39,7 +39,7 @@ TEST(Intro, GrowsTheStripFromTheCentreIn29Frames) {
   // Each frame's wait sees the frame before it: navy with one stretched strip view,
   // which covers the smaller ones drawn before.
   int waits = 0;
-  rig.sim.on_idle = [&] {
+  rig.sim.OnIdleStep = [&] {
     const int last_drawn = 29 - waits++;
     SCOPED_TRACE(testing::Message() << "wait " << waits);
     EXPECT_EQ(rig.state().FirstPaintDone, 0);
@@ -53,7 +53,7 @@ TEST(Intro, GrowsTheStripFromTheCentreIn29Frames) {
     EXPECT_TRUE(expected.Pixels() == rig.surface().Pixels()) << "frame " << last_drawn;
   };
   rig.Show();
-  rig.sim.on_idle = nullptr;
+  rig.sim.OnIdleStep = nullptr;
   EXPECT_EQ(waits, 29);
   EXPECT_EQ(rig.state().FirstPaintDone, 1);
 
