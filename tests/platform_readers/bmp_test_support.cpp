@@ -72,7 +72,6 @@ void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
   PutU16(bytes, at + 2, value >> 16);
 }
 
-namespace {
 void Append16(Bytes& out, std::uint32_t v) {
   out.push_back(v & 0xFF);
   out.push_back((v >> 8) & 0xFF);
@@ -81,7 +80,6 @@ void Append32(Bytes& out, std::uint32_t v) {
   Append16(out, v & 0xFFFF);
   Append16(out, v >> 16);
 }
-}  // namespace
 
 Bytes BuildBmp(const BmpFields& fields) {
   Bytes header;

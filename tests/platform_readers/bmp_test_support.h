@@ -55,5 +55,8 @@ Bytes PadRows(const std::vector<Bytes>& rows_bottom_first);
 std::uint32_t GetU32(const Bytes& bytes, std::size_t at);
 void PutU16(Bytes& bytes, std::size_t at, std::uint16_t value);
 void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value);
+// Little-endian values added at the end, as BMP and WAV headers hold them.
+void Append16(Bytes& out, std::uint32_t v);
+void Append32(Bytes& out, std::uint32_t v);
 
 }  // namespace readers_test

@@ -8,20 +8,10 @@
 #include <vector>
 
 #include "platform/wav_reader.h"
+#include "tests/platform_readers/bmp_test_support.h"
 
 namespace readers_test {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-void Append16(Bytes& out, std::uint32_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back((v >> 8) & 0xFF);
-}
-void Append32(Bytes& out, std::uint32_t v) {
-  Append16(out, v & 0xFFFF);
-  Append16(out, v >> 16);
-}
 
 struct Chunk {
   std::string id;
