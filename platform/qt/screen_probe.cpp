@@ -34,10 +34,30 @@ QWindow* WindowHandle(QtBackend& backend, const plat::TForm& form) {
   return w ? w->TopLevel()->windowHandle() : nullptr;
 }
 
+plat::Bitmap ToBitmap(QPixmap pixmap) {
+  pixmap.setDevicePixelRatio(1.0);
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  plat::Bitmap shown(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) shown.At(x, y) = row[x] & 0xFFFFFFu;
+  }
+  return shown;
+}
 }  // namespace
 
 void ScreenProbe::After(int ms, std::function<void()> action) {
-  QTimer::singleShot(ms, Qt::PreciseTimer, backend_.state().app.get(), std::move(action));
+  // A timer of its own even for 0 ms (Qt would post a zero single shot as an event):
+  // the action then runs from the event loop as a player's input does, not from inside
+  // the loop's queue of posted events, which behaves differently.
+  auto* timer = new QTimer(backend_.state().app.get());
+  timer->setSingleShot(true);
+  timer->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
+    timer->deleteLater();
+    action();
+  });
+  timer->start(ms);
 }
 
 void ScreenProbe::RunEventsFor(int ms) {
@@ -94,16 +114,16 @@ bool ScreenProbe::CloseBoxOnly(const plat::TForm& form) const {
 
 plat::Bitmap ScreenProbe::GrabClient(const plat::TForm& form) const {
   const FormWindow* w = backend_.state().WindowOf(form);
-  if (!w) return plat::Bitmap();
-  QPixmap pixmap = w->Client()->grab();
-  pixmap.setDevicePixelRatio(1.0);
-  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-  plat::Bitmap shown(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) shown.At(x, y) = row[x] & 0xFFFFFFu;
-  }
-  return shown;
+  return w ? ToBitmap(w->Client()->grab()) : plat::Bitmap();
+}
+
+plat::Bitmap ScreenProbe::GrabScreen(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  QScreen* screen = w ? w->TopLevel()->screen() : nullptr;
+  if (!screen) return plat::Bitmap();
+  const QRect client = w->Client()->geometry();
+  return ToBitmap(screen->grabWindow(w->TopLevel()->winId(), client.x(), client.y(), client.width(),
+                                     client.height()));
 }
 
 bool ScreenProbe::Shown(const plat::TControl& control) const {
@@ -173,6 +193,12 @@ void ScreenProbe::PressAlt(const plat::TForm& form, char letter) {
   if (QWindow* window = WindowHandle(backend_, form)) {
     QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A')),
                     Qt::AltModifier);
+  }
+}
+
+void ScreenProbe::PressLetter(const plat::TForm& form, char letter) {
+  if (QWindow* window = WindowHandle(backend_, form)) {
+    QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A')));
   }
 }
 

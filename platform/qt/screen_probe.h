@@ -38,6 +38,9 @@ class ScreenProbe {
   bool CloseBoxOnly(const plat::TForm& form) const;
   // What the client area shows, buttons and labels included.
   plat::Bitmap GrabClient(const plat::TForm& form) const;
+  // The client area as the window system holds it: only what has really been painted
+  // into the window, not what a repaint of it would draw.
+  plat::Bitmap GrabScreen(const plat::TForm& form) const;
 
   // --- Controls and menu items as the window shows them ---------------------------------
   bool Shown(const plat::TControl& control) const;
@@ -58,6 +61,8 @@ class ScreenProbe {
   void Click(const plat::TBitBtn& button);
   // Alt and a letter, as for a menu's access letter.
   void PressAlt(const plat::TForm& form, char letter);
+  // A letter alone (an open menu's access letter).
+  void PressLetter(const plat::TForm& form, char letter);
   void PressEnter(const plat::TForm& form);
   void PressEscape(const plat::TForm& form);
   // Chooses a menu item as the menu does when it is clicked.
