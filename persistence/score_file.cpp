@@ -21,15 +21,10 @@
 
 #include <optional>
 
-#include "app/program.h"
-#include "app/zandorik40.h"
 #include "persistence/score_record.h"
 #include "platform/errors.h"
 #include "platform/file_replacement.h"
 #include "platform/untyped_file.h"
-#include "presentation/board.h"
-#include "presentation/notices.h"
-#include "presentation/screen.h"
 
 namespace {
 
@@ -56,15 +51,13 @@ std::optional<ScoreExtensionBytes> ReadExtension(plat::UntypedFile& file) {
 // directory takes no new file), so a save that fails part-way (disk full, 101) or is cut
 // off leaves the old file exactly as it was instead of a short or empty one that New
 // game could not read.
-void SaveScores(Program& p) {
-  const GameState& s = p.State;
+void SaveScores(plat::Backend& platform, const GameState& s) {
   const ScoreFileBytes bytes = EncodeScoreFile(s.Credits, s.HiScore);
-  plat::ReplaceFileContents(p.platform, kScoreFileName, bytes.data(), bytes.size());
+  plat::ReplaceFileContents(platform, kScoreFileName, bytes.data(), bytes.size());
 }
 
-void LoadScores(Program& p) {
-  GameState& s = p.State;
-  plat::UntypedFile file(p.platform, kScoreFileName);
+void LoadScores(plat::Backend& platform, GameState& s) {
+  plat::UntypedFile file(platform, kScoreFileName);
   // Better than the old way: reading only, so a write-protected score file still loads
   // and New game stays possible (the old game opened it for writing too and failed, 5).
   file.Reset(plat::FileMode::fmOpenRead);
@@ -89,13 +82,4 @@ void LoadScores(Program& p) {
   file.Close();
   // Kept as it always was: a load that leaves 0 credits and no bet leaves a game in
   // which BET and START do nothing and New game stays disabled until End game.
-
-  TForm1& form = *p.Form1;
-  // Load is offered once per game; only the next New game offers it again.
-  form.gameload.Enabled = false;
-  RestoreNoticeArea(p);
-  StartNoticeTimer(p);
-  // Kept as the game always did it: no snapshot follows, so a repaint before the next
-  // snapshot shows the counters as they were before the load.
-  DrawScores(p);
 }
