@@ -1,8 +1,9 @@
 #include "app/zandorik40.h"
 
 #include "app/program.h"
-#include "components/sound_cues.h"
 #include "platform/bmp_reader.h"
+#include "presentation/sheet_layout.h"
+#include "rules/pay_lines.h"
 
 namespace {
 const char* kFormFont = "ＭＳ Ｐゴシック";
@@ -98,21 +99,32 @@ void TForm1::FormCreate() {
   *program_.Sheet = plat::LoadBmpFile(program_.platform.ResolvePath(kSheetFile), kSheetFile);
   s.FirstPaintDone = 0;
   s.NoticeShown = 0;
-  SetOuterSize(620, 430);
+  SetOuterSize(window::kOuterSizeAtStart.x, window::kOuterSizeAtStart.y);
   Label1.Visible = false;
   Label2.Visible = false;
   s.HiScore = 1000;
   gameload.Enabled = false;
   gamesave.Enabled = false;
   s.CellStopFrame = {60, 160, 80, 240, 320, 280, 100, 200, 120};
-  s.PayTable = {0, 10, 8, 20, 8, 100, 15, 200};
-  for (int i = 0; i < 9; ++i) s.CellStripY[i] = (program_.Random.Random(7) + 1) * 64;
+  s.PayTable = kPayTable;
+  for (int i = 0; i < kCellCount; ++i)
+    s.CellStripY[i] = (program_.Random.Random(kSymbolCount) + 1) * sheet::kSymbolSize;
 }
 
 void TForm1::FormClose() {
   program_.Sheet.reset();
 }
 
-void PlayCue(Program& program, int cue) {
-  PlayCue(program.Form1->CuePlayers(), cue);
+Screen TForm1::screen() {
+  return Screen{Canvas, program_.SheetBitmap(), Image1, Image2, Image3};
+}
+
+void TForm1::PlayCue(Cue cue) {
+  ::PlayCue(CuePlayers(), cue);
+}
+
+void TForm1::SetPlayButtonsEnabled(bool enabled) {
+  BitBtn1.Enabled = enabled;
+  BitBtn2.Enabled = enabled;
+  BitBtn3.Enabled = enabled;
 }

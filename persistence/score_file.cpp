@@ -16,14 +16,9 @@
 
 #include <optional>
 
-#include "app/program.h"
-#include "app/zandorik40.h"
 #include "persistence/score_record.h"
 #include "platform/errors.h"
 #include "platform/untyped_file.h"
-#include "presentation/board.h"
-#include "presentation/notices.h"
-#include "presentation/screen.h"
 
 namespace {
 
@@ -49,14 +44,14 @@ void OpenForReplacing(plat::UntypedFile& current) {
 // Better than the old way: the new file is written beside the old one and put in its
 // place by one rename, so a save that fails part-way (disk full, 101) leaves the old file
 // exactly as it was instead of a short or empty one that New game could not read.
-void WriteReplacement(Program& p, const ScoreFileBytes& bytes) {
-  plat::UntypedFile replacement(p.platform, kReplacementName);
+void WriteReplacement(plat::Backend& platform, const ScoreFileBytes& bytes) {
+  plat::UntypedFile replacement(platform, kReplacementName);
   try {
     replacement.Rewrite();
     replacement.BlockWrite(bytes.data(), bytes.size());
     replacement.Flush();
     replacement.Close();
-    plat::ReplaceFile(p.platform, kReplacementName, kScoreFileName);
+    plat::ReplaceFile(platform, kReplacementName, kScoreFileName);
   } catch (...) {
     if (replacement.IsOpen()) {
       try {
@@ -65,7 +60,7 @@ void WriteReplacement(Program& p, const ScoreFileBytes& bytes) {
         // The first failure is the one to report.
       }
     }
-    plat::RemoveFileQuietly(p.platform, kReplacementName);
+    plat::RemoveFileQuietly(platform, kReplacementName);
     throw;
   }
 }
@@ -86,18 +81,16 @@ std::optional<ScoreExtensionBytes> ReadExtension(plat::UntypedFile& file) {
 
 }  // namespace
 
-void SaveScores(Program& p) {
-  const GameState& s = p.State;
-  plat::UntypedFile current(p.platform, kScoreFileName);
+void SaveScores(plat::Backend& platform, const GameState& s) {
+  plat::UntypedFile current(platform, kScoreFileName);
   OpenForReplacing(current);
-  WriteReplacement(p, EncodeScoreFile(s.Credits, s.HiScore));
+  WriteReplacement(platform, EncodeScoreFile(s.Credits, s.HiScore));
   // Letting go of the old file releases the lock the other copies were held off by.
   current.Close();
 }
 
-void LoadScores(Program& p) {
-  GameState& s = p.State;
-  plat::UntypedFile file(p.platform, kScoreFileName);
+void LoadScores(plat::Backend& platform, GameState& s) {
+  plat::UntypedFile file(platform, kScoreFileName);
   // Better than the old way: reading only, so a write-protected score file still loads
   // and New game stays possible (the old game opened it for writing too and failed, 5).
   file.Reset(plat::FileMode::fmOpenRead);
@@ -122,13 +115,4 @@ void LoadScores(Program& p) {
   file.Close();
   // Kept as it always was: a load that leaves 0 credits and no bet leaves a game in
   // which BET and START do nothing and New game stays disabled until End game.
-
-  TForm1& form = *p.Form1;
-  // Load is offered once per game; only the next New game offers it again.
-  form.gameload.Enabled = false;
-  RestoreNoticeArea(p);
-  StartNoticeTimer(p);
-  // Kept as the game always did it: no snapshot follows, so a repaint before the next
-  // snapshot shows the counters as they were before the load.
-  DrawScores(p);
 }

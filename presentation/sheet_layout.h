@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/geometry.h"
+#include "rules/pay_lines.h"
 
 // Regions of the sprite sheet.
 namespace sheet {
@@ -54,6 +55,10 @@ struct Point {
   int y = 0;
 };
 
+// The window's outer size as it starts, and once a game has begun.
+inline constexpr Point kOuterSizeAtStart{620, 430};
+inline constexpr Point kOuterSizeInGame{620, 440};
+
 // The background fill is larger than the client area; the excess is clipped.
 inline constexpr plat::Rect kBackground{0, 0, 630, 440};
 inline constexpr Point kBoard{100, 74};
@@ -79,15 +84,15 @@ inline constexpr int kLampPitch = 84;
 
 // The marker of each pay line, indexed by line (entry 0 unused). Lines 1 to 6 are
 // centred on their row or column; 7 and 8 stand at the ends of their diagonals.
-inline constexpr std::array<Point, 9> kLineMarker{{{0, 0},
-                                                   {80, 210},
-                                                   {80, 118},
-                                                   {80, 302},
-                                                   {144, 54},
-                                                   {236, 54},
-                                                   {328, 54},
-                                                   {80, 54},
-                                                   {80, 366}}};
+inline constexpr std::array<Point, kLineCount + 1> kLineMarker{{{0, 0},
+                                                                {80, 210},
+                                                                {80, 118},
+                                                                {80, 302},
+                                                                {144, 54},
+                                                                {236, 54},
+                                                                {328, 54},
+                                                                {80, 54},
+                                                                {80, 366}}};
 
 // Every notice is drawn here, over the middle row of cells.
 inline constexpr plat::Rect kNoticeArea{104, 170, 296, 88};

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "platform/random.h"
-#include "presentation/screen.h"
+#include "presentation/sheet_layout.h"
 #include "rules/outcome.h"
 #include "rules/payout.h"
 
@@ -105,7 +105,8 @@ int ShownHiScore(const plat::Bitmap& surface) {
 }
 
 plat::Pixel NoticeColour(const plat::Bitmap& surface) {
-  return surface.Get(kNoticeArea.x + kNoticeArea.w / 2, kNoticeArea.y + kNoticeArea.h / 2);
+  return surface.Get(window::kNoticeArea.x + window::kNoticeArea.w / 2,
+                     window::kNoticeArea.y + window::kNoticeArea.h / 2);
 }
 
 bool SameState(const GameState& a, const GameState& b) {
