@@ -32,8 +32,9 @@ TForm1::TForm1(Program& program)
       BitBtn1(this, "BitBtn1", {472, 216, 97, 41}),
       BitBtn2(this, "BitBtn2", {472, 264, 97, 41}),
       BitBtn3(this, "BitBtn3", {472, 312, 97, 41}),
-      Label1(this, "Label1", {416, 136, 40, 16}),
-      Label2(this, "Label2", {400, 88, 64, 16}),
+      // Lined up beside their plates, not where the old design had them.
+      Label1(this, "Label1", window::kScoreLabel),
+      Label2(this, "Label2", window::kHiScoreLabel),
       PlayerWave1(this, program.platform),
       PlayerWave2(this, program.platform),
       PlayerWave3(this, program.platform),
