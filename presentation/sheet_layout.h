@@ -76,6 +76,17 @@ inline constexpr int kDigitPitch = 24;
 inline constexpr int kCounterDigits = 5;
 inline constexpr int kHiScoreDigitsY = 78;
 inline constexpr int kScoreDigitsY = 128;
+// The captions HI-SCORE and SCORE, the window's label controls (16 px letters, 8 px
+// apart, inked from the second column to the last but one). Both end kLabelGap short of
+// their plates, so the two line up, and HI-SCORE, 64 px in the 68 between the board and
+// its plate, keeps 3 px of navy on either side. Each is centred on its digits' height.
+inline constexpr int kLabelGap = 2;
+inline constexpr int kLabelHeight = 16;
+inline constexpr int kLabelAboveDigits = (sheet::kDigitZero.h - kLabelHeight) / 2;
+inline constexpr plat::Rect kHiScoreLabel{kHiScorePlate.x - kLabelGap - 64,
+                                          kHiScoreDigitsY + kLabelAboveDigits, 64, kLabelHeight};
+inline constexpr plat::Rect kScoreLabel{kScorePlate.x - kLabelGap - 40,
+                                        kScoreDigitsY + kLabelAboveDigits, 40, kLabelHeight};
 
 // Lamp i (0..6) at (20 + 84i, 8).
 inline constexpr int kLampCount = 7;
