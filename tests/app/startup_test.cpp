@@ -119,7 +119,7 @@ TEST(StartUp, ASheetThatCannotBeLoaded) {
 // as after a normal start.
 TEST(StartUp, AfterASheetErrorSaveWaitsForAGame) {
   const std::vector<std::uint8_t> scores = {44, 136};  // 300 and 5000, low bytes only
-  GameFixture fx({}, false, scores);
+  GameFixture fx({.score = scores, .show = false});
   std::remove(fx.dir.File("slot20.bmp").c_str());
   fx.Start(true);
   EXPECT_FALSE(fx.sim.Choose(fx.form().gamesave));
