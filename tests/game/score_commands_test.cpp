@@ -8,7 +8,7 @@
 
 #include "gtest/gtest.h"
 #include "persistence/score_record.h"
-#include "presentation/screen.h"
+#include "presentation/sheet_layout.h"
 #include "tests/game/game_run.h"
 
 namespace game_test {
@@ -21,8 +21,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::vector<plat::Pixel> NoticeAreaPixels(const plat::Bitmap& surface) {
   std::vector<plat::Pixel> pixels;
-  for (int y = kNoticeArea.y; y < kNoticeArea.y + kNoticeArea.h; ++y) {
-    for (int x = kNoticeArea.x; x < kNoticeArea.x + kNoticeArea.w; ++x) {
+  for (int y = window::kNoticeArea.y; y < window::kNoticeArea.y + window::kNoticeArea.h; ++y) {
+    for (int x = window::kNoticeArea.x; x < window::kNoticeArea.x + window::kNoticeArea.w; ++x) {
       pixels.push_back(surface.Get(x, y));
     }
   }

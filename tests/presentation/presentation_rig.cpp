@@ -14,8 +14,8 @@ Rig::Rig(int menu_bar_height) : sim(dir.path()) {
 }
 
 void DrawNewBoard(Program& p) {
-  SetupBoard(p);
-  DrawCells(p);
+  p.Form1->SetupBoard();
+  DrawCells(p.Form1->screen(), p.State);
 }
 
 plat::Bitmap Crop(const plat::Bitmap& from, const plat::Rect& r) {

@@ -24,7 +24,7 @@ void ArmSpin(Program& p, const Cells& from, const Cells& to) {
   GameState& s = p.State;
   for (int i = 0; i < 9; ++i) s.CellStripY[i] = 64 * from[i];
   s.BetLines = 1;
-  StartSpin(p);
+  p.Form1->StartSpin();
   for (int i = 0; i < 9; ++i) s.CellSymbol[i] = to[i];
   s.SpinFrame = 0;
 }
@@ -44,10 +44,10 @@ struct Stops {
 Stops RunFrames(Program& p) {
   GameState& s = p.State;
   Stops stops;
-  while (SpinContinues(p)) {
-    AdvanceStrips(p);
+  while (p.Form1->SpinContinues()) {
+    AdvanceStrips(p.State);
     const GameState::Cells spinning = s.CellSpinning;
-    UpdateCellMotion(p);
+    UpdateCellMotion(p.State);
     for (int i = 0; i < 9; ++i)
       if (spinning[i] && !s.CellSpinning[i]) stops.frame[i] = s.SpinFrame;
   }
@@ -70,12 +70,12 @@ TEST(Reels, StartSpinNeedsABetAndArmsEveryCell) {
   s.LineWon.fill(1);
   s.BetLines = 0;
   const GameState before = s;
-  StartSpin(rig.p());
+  rig.p().Form1->StartSpin();
   EXPECT_EQ(s.CellSpinning, before.CellSpinning);
   EXPECT_EQ(s.LineWon, before.LineWon);
 
   s.BetLines = 3;
-  StartSpin(rig.p());
+  rig.p().Form1->StartSpin();
   EXPECT_EQ(s.CellSpeed, (GameState::Cells{8, 8, 8, 8, 8, 8, 8, 8, 8}));
   EXPECT_EQ(s.CellSpinning, (GameState::Cells{1, 1, 1, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(s.CellBounce, (GameState::Cells{15, 15, 15, 15, 15, 15, 15, 15, 15}));
@@ -111,8 +111,8 @@ TEST(Reels, CellShowingItsSymbolInItsStopFrameRollsOn) {
   GameState& s = rig.state();
   ArmSpin(rig.p(), All(4), All(1));
   while (s.SpinFrame < 80) {
-    AdvanceStrips(rig.p());
-    UpdateCellMotion(rig.p());
+    AdvanceStrips(rig.p().State);
+    UpdateCellMotion(rig.p().State);
   }
   EXPECT_EQ(s.CellStripY[2], 64);  // symbol 1 in frame 80, cell 2's stop frame
   EXPECT_EQ(s.CellSpinning[2], 1);
@@ -191,7 +191,7 @@ std::vector<Seen> WatchSpin(Rig& rig, int* cells_not_matching) {
     }
   };
   rig.sim.OnIdleStep = look;
-  SpinLoop(rig.p());
+  rig.p().Form1->SpinLoop();
   rig.sim.OnIdleStep = nullptr;
   look();
   return seen;
@@ -250,7 +250,7 @@ TEST(Reels, SpinLastsFrom342To390FramesOf20Ms) {
     ArmSpin(rig.p(), All(c.from), All(c.to));
     const std::int64_t start = rig.sim.Now();
     const int steps = rig.sim.idle_steps;
-    SpinLoop(rig.p());
+    rig.p().Form1->SpinLoop();
     EXPECT_EQ(rig.state().SpinFrame, c.frames);
     EXPECT_EQ(rig.sim.Now() - start, 20 * c.frames);
     EXPECT_EQ(rig.sim.idle_steps - steps, c.frames);
@@ -269,7 +269,7 @@ TEST(Reels, EveryStopSoundsInItsFrameTwiceWhenTwoCellsStopTogether) {
   ArmSpin(rig.p(), from, to);
   const std::size_t first_sound = rig.sim.sounds.size();
   const std::int64_t start = rig.sim.Now();
-  SpinLoop(rig.p());
+  rig.p().Form1->SpinLoop();
 
   std::map<std::int64_t, int> stops_at_frame;
   for (std::size_t k = first_sound; k < rig.sim.sounds.size(); ++k) {
@@ -301,7 +301,7 @@ TEST(Reels, StripsRestOnTheOutcomeAfterEverySpinAndTheNoticeTimerRuns) {
     for (int i = 0; i < 9; ++i) from[i] = s.CellStripY[i] / 64;
     ArmSpin(rig.p(), from, to);
     rig.form().Timer_mess.SetInterval(0);
-    SpinLoop(rig.p());
+    rig.p().Form1->SpinLoop();
     EXPECT_EQ(rig.form().Timer_mess.Interval(), 600u);
     for (int i = 0; i < 9; ++i) {
       EXPECT_EQ(s.CellStripY[i], 64 * s.CellSymbol[i]) << "cell " << i;
@@ -323,12 +323,12 @@ TEST(Reels, SpinContinuesOnlyWhileACellMoves) {
   GameState& s = rig.state();
   s.CellSpinning.fill(0);
   s.CellBounce.fill(0);
-  EXPECT_FALSE(SpinContinues(rig.p()));
+  EXPECT_FALSE(rig.p().Form1->SpinContinues());
   EXPECT_EQ(rig.form().Timer_mess.Interval(), 0u);
-  SpinLoop(rig.p());  // at rest: returns at once, with no frame
+  rig.p().Form1->SpinLoop();  // at rest: returns at once, with no frame
   EXPECT_EQ(s.SpinFrame, 0);
   s.CellBounce[8] = 1;
-  EXPECT_TRUE(SpinContinues(rig.p()));
+  EXPECT_TRUE(rig.p().Form1->SpinContinues());
   EXPECT_EQ(rig.form().Timer_mess.Interval(), 600u);
 }
 
@@ -337,7 +337,7 @@ TEST(Reels, FrameWaitLasts20MsAcrossTheCounterWrap) {
   rig.Show();
   rig.sim.SetTickCount(0xFFFFFFFFu - 9);
   const std::int64_t start = rig.sim.Now();
-  WaitFrame(rig.p());
+  rig.p().Form1->WaitFrame();
   EXPECT_EQ(rig.sim.Now() - start, 20);
 }
 

@@ -121,12 +121,12 @@ TEST(Screen, LaterPaintsCopyTheSnapshotBackIntoTheRepaintedPart) {
   GameFixture fx;
   // New game's picture: the empty board, then its snapshot.
   DrawNewBoard(fx.p());
-  SnapshotScreen(fx.p());
+  SnapshotScreen(fx.p().Form1->screen());
   const plat::Bitmap board = fx.surface();
   // Later drawing (a lit marker, a counted-in SCORE) is not in the snapshot.
-  DrawLineMarker(fx.p(), 1, 1);
+  DrawLineMarker(fx.p().Form1->screen(), 1, 1);
   fx.state().Credits = 50;
-  DrawScores(fx.p());
+  DrawScores(fx.p().Form1->screen(), fx.p().State);
   const plat::Bitmap drawn = fx.surface();
 
   const plat::Rect exposed{0, 0, 620, 200};  // covers the counters, not the marker

@@ -128,10 +128,10 @@ TEST(Betting, ClearBetReturnsNoCredit) {
   RulesGame g;
   g.state().BetLines = 3;
   g.state().Credits = 7;
-  g.Handle([&] { ClearBet(g.p()); });
+  g.Handle([&] { g.p().Form1->ClearBet(); });
   EXPECT_EQ(g.state().BetLines, 0);
   EXPECT_EQ(g.state().Credits, 7);
-  g.Handle([&] { ClearBet(g.p()); });
+  g.Handle([&] { g.p().Form1->ClearBet(); });
   EXPECT_EQ(g.state().BetLines, 0);
 }
 

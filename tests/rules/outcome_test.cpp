@@ -288,7 +288,7 @@ TEST(OutcomeDraw, TheGameDrawsFromItsClock) {
 
   g.sim.SetTimeOfDay(kWorkedMoment);
   s.BetLines = 3;
-  RollOutcome(g.p());
+  RollOutcome(g.p().State, g.p().Random, g.p().platform.UtcTimeOfDay());
   EXPECT_EQ(s.CellSymbol, Board({3, 6, 7, 4, 6, 5, 1, 4, 5}));
   EXPECT_EQ(g.p().Random.RandSeed, SeedAfter(kWorkedMoment.MillisecondOfDay(), 14));
 }

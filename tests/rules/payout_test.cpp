@@ -104,7 +104,7 @@ TEST(LineEvaluation, PaysAndChoosesTheFanfare) {
 
     std::int32_t total = -1;
     const std::int64_t before = g.sim.Now();
-    g.Handle([&] { total = EvaluateLines(g.p()); });
+    g.Handle([&] { total = g.p().Form1->EvaluateLines(); });
     EXPECT_EQ(total, c.total);
     EXPECT_EQ(s.LineWon, c.won);
     EXPECT_EQ(s.FanfareKind, c.kind);
@@ -154,7 +154,7 @@ TEST(CountOut, TicksAndTiming) {
     s.LineWon = WonLines({2});
     s.FanfareKind = 3;
     const std::int64_t t0 = g.sim.Now();
-    g.Handle([&] { StartPayout(g.p(), n); });
+    g.Handle([&] { g.p().Form1->StartPayout(n); });
     EXPECT_EQ(s.PayoutPending, n);
     EXPECT_EQ(f.Timer_add.Interval(), 155u);
     EXPECT_EQ(f.Timer_lamp.Interval(), 60u);
@@ -195,7 +195,7 @@ TEST(CountOut, TicksAndTiming) {
 TEST(CountOut, NoWinStartsNothing) {
   RulesGame g;
   g.state().Credits = 3;
-  g.Handle([&] { StartPayout(g.p(), 0); });
+  g.Handle([&] { g.p().Form1->StartPayout(0); });
   EXPECT_EQ(g.state().PayoutPending, 0);
   EXPECT_EQ(g.form().Timer_add.Interval(), 0u);
   EXPECT_EQ(g.form().Timer_lamp.Interval(), 0u);
@@ -211,11 +211,11 @@ TEST(CountOut, AWinWhileAnotherIsCountedAddsToIt) {
   GameState& s = g.state();
   s.Credits = 10;
   const std::int64_t t0 = g.sim.Now();
-  g.Handle([&] { StartPayout(g.p(), 15); });
+  g.Handle([&] { g.p().Form1->StartPayout(15); });
   g.sim.Advance(100);
-  g.Handle([&] { StartPayout(g.p(), 0); });
+  g.Handle([&] { g.p().Form1->StartPayout(0); });
   EXPECT_EQ(s.PayoutPending, 15);
-  g.Handle([&] { StartPayout(g.p(), 8); });
+  g.Handle([&] { g.p().Form1->StartPayout(8); });
   EXPECT_EQ(s.PayoutPending, 23);
   g.sim.Advance(155 * 24 - 100);
   EXPECT_EQ(s.Credits, 33);
@@ -255,12 +255,12 @@ TEST(CountOut, BlinkPhaseCarriesOver) {
   g.sim.Advance(510);
   ASSERT_EQ(s.BlinkPhase, 0);
   s.LineWon = WonLines({2});
-  g.Handle([&] { StartPayout(g.p(), 15); });
+  g.Handle([&] { g.p().Form1->StartPayout(15); });
   g.sim.Advance(155 * 16);
   EXPECT_EQ(s.BlinkPhase, 1);
   // The first tick of the next count-out therefore draws the markers unlit.
   const std::size_t from = g.sim.heard.size();
-  g.Handle([&] { StartPayout(g.p(), 3); });
+  g.Handle([&] { g.p().Form1->StartPayout(3); });
   g.sim.Advance(155 * 4);
   std::vector<int> phases;
   for (std::size_t i = from; i < g.sim.heard.size(); ++i) {
@@ -279,7 +279,7 @@ TEST(CountOut, RaisesTheHiScoreOnlyPastIt) {
     GameState& s = g.state();
     ASSERT_EQ(s.HiScore, 1000);
     s.Credits = c.credits;
-    g.Handle([&] { StartPayout(g.p(), c.win); });
+    g.Handle([&] { g.p().Form1->StartPayout(c.win); });
     g.sim.Advance(155 * (c.win + 1));
     EXPECT_EQ(s.Credits, c.credits + c.win);
     EXPECT_EQ(s.HiScore, c.hiscore_after);
@@ -295,7 +295,7 @@ TEST(CountOut, CountsTheSameWithoutItsSounds) {
   std::filesystem::remove(g.dir.File("payend.wav"));
   g.state().Credits = 20;
   const std::int64_t t0 = g.sim.Now();
-  g.Handle([&] { StartPayout(g.p(), 5); });
+  g.Handle([&] { g.p().Form1->StartPayout(5); });
   g.sim.Advance(155 * 6);
   ASSERT_EQ(g.sim.sounds.size(), 6u);
   for (const sim::SoundPlay& play : g.sim.sounds) EXPECT_FALSE(play.ok);

@@ -61,11 +61,11 @@ void RulesGame::SpinWithoutReels() {
     if (s.BetLines <= 0) return;
     TForm1& f = form();
     f.BitBtn1.Enabled = f.BitBtn2.Enabled = f.BitBtn3.Enabled = false;
-    RollOutcome(p());
+    RollOutcome(p().State, p().Random, p().platform.UtcTimeOfDay());
     s.LineWon = {};
-    const std::int32_t total = EvaluateLines(p());
-    StartPayout(p(), total);
-    ClearBet(p());
+    const std::int32_t total = p().Form1->EvaluateLines();
+    p().Form1->StartPayout(total);
+    p().Form1->ClearBet();
     f.BitBtn1.Enabled = f.BitBtn2.Enabled = f.BitBtn3.Enabled = true;
     if (s.Credits == 0 && s.PayoutPending == 0) {
       f.gamestart.Enabled = true;
