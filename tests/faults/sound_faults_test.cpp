@@ -49,7 +49,7 @@ TEST(SoundFaults, AMissingOrGarbageSoundChangesNothingInTheGame) {
     std::int64_t time_without_it = 0;
     for (const char* fault : {"missing", "garbage", "at 1 Hz"}) {
       SCOPED_TRACE(std::string(name) + " " + fault);
-      GameFixture fx({}, false);
+      GameFixture fx({.show = false});
       if (fault == std::string("garbage")) {
         testing_support::WriteBytes(fx.dir.File(name), {'R', 'I', 'F', 'F', 0xFF, 0xFF, 'W'});
       } else if (fault == std::string("at 1 Hz")) {
