@@ -94,8 +94,13 @@ TForm1::TForm1(Program& program)
 
 void TForm1::FormCreate() {
   GameState& s = program_.State;
+  // Better than the old way: Load and Save are offered only once a game is in progress,
+  // even when the sheet below fails; a Save before any New game could only overwrite the
+  // score file with 0 credits and a hi-score of 0.
+  gameload.Enabled = false;
+  gamesave.Enabled = false;
   // The sheet comes first: when it cannot be loaded, nothing below runs and the window
-  // keeps its design (client 593 x 371, labels shown, Load and Save enabled).
+  // keeps the rest of its design (client 593 x 371, labels shown).
   program_.Sheet = std::make_unique<plat::Bitmap>();
   *program_.Sheet = plat::LoadBmpFile(program_.platform.ResolvePath(kSheetFile), kSheetFile);
   s.FirstPaintDone = 0;
@@ -104,8 +109,6 @@ void TForm1::FormCreate() {
   Label1.Visible = false;
   Label2.Visible = false;
   s.HiScore = 1000;
-  gameload.Enabled = false;
-  gamesave.Enabled = false;
   s.CellStopFrame = {60, 160, 80, 240, 320, 280, 100, 200, 120};
   s.PayTable = kPayTable;
   for (int i = 0; i < kCellCount; ++i)

@@ -11,6 +11,11 @@
 // a file that is whole in any case. So no copy ever sees half a save, and two saves can
 // only follow one another. When "pts.dat" does not exist there is nothing to lock; the
 // save then creates it, and two copies creating it at the same moment is left to chance.
+// On a file system that cannot lock, the file is used without a lock.
+//
+// Anything in the place of "pts.dat" that is not a regular file (a named pipe, a device,
+// a socket, a directory) is refused at once by New game, Load and Save with
+// "ﾌｧｲﾙへのｱｸｾｽが拒否されました" (5), the message a directory there always gave.
 
 #include "persistence/score_file.h"
 
@@ -18,52 +23,12 @@
 
 #include "persistence/score_record.h"
 #include "platform/errors.h"
+#include "platform/file_replacement.h"
 #include "platform/untyped_file.h"
 
 namespace {
 
-constexpr const char* kReplacementName = "pts.dat.tmp";
-constexpr int kFileNotFound = 2;
 constexpr int kReadPastEnd = 100;
-
-// Opens the present score file for writing, without emptying it, and locks it against
-// the other copies. Opening it for writing first keeps a write-protected file protected
-// (it fails with 5 and stays as it is, as it always did) and refuses a directory in its
-// place, which the rename below would otherwise replace or trip over. A missing file
-// leaves `current` closed: the save simply creates it.
-void OpenForReplacing(plat::UntypedFile& current) {
-  try {
-    current.Reset(plat::FileMode::fmOpenWrite);
-  } catch (const plat::EInOutError& e) {
-    if (e.ErrorCode != kFileNotFound) throw;
-    return;
-  }
-  current.Lock(true);
-}
-
-// Better than the old way: the new file is written beside the old one and put in its
-// place by one rename, so a save that fails part-way (disk full, 101) leaves the old file
-// exactly as it was instead of a short or empty one that New game could not read.
-void WriteReplacement(plat::Backend& platform, const ScoreFileBytes& bytes) {
-  plat::UntypedFile replacement(platform, kReplacementName);
-  try {
-    replacement.Rewrite();
-    replacement.BlockWrite(bytes.data(), bytes.size());
-    replacement.Flush();
-    replacement.Close();
-    plat::ReplaceFile(platform, kReplacementName, kScoreFileName);
-  } catch (...) {
-    if (replacement.IsOpen()) {
-      try {
-        replacement.Close();
-      } catch (const plat::EInOutError&) {
-        // The first failure is the one to report.
-      }
-    }
-    plat::RemoveFileQuietly(platform, kReplacementName);
-    throw;
-  }
-}
 
 // The extension after the two low bytes, if the file holds one. Every file an older
 // copy of the game wrote ends before it, so a read that runs past the end only means
@@ -81,12 +46,14 @@ std::optional<ScoreExtensionBytes> ReadExtension(plat::UntypedFile& file) {
 
 }  // namespace
 
+// Better than the old way: the new file is written beside the old one and put in its
+// place by one rename (links, permissions and owner kept; written in place where the
+// directory takes no new file), so a save that fails part-way (disk full, 101) or is cut
+// off leaves the old file exactly as it was instead of a short or empty one that New
+// game could not read.
 void SaveScores(plat::Backend& platform, const GameState& s) {
-  plat::UntypedFile current(platform, kScoreFileName);
-  OpenForReplacing(current);
-  WriteReplacement(platform, EncodeScoreFile(s.Credits, s.HiScore));
-  // Letting go of the old file releases the lock the other copies were held off by.
-  current.Close();
+  const ScoreFileBytes bytes = EncodeScoreFile(s.Credits, s.HiScore);
+  plat::ReplaceFileContents(platform, kScoreFileName, bytes.data(), bytes.size());
 }
 
 void LoadScores(plat::Backend& platform, GameState& s) {

@@ -1,14 +1,21 @@
 #include "tests/game/game_run.h"
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
+#include "gtest/gtest.h"
 #include "platform/random.h"
 #include "presentation/sheet_layout.h"
 #include "rules/outcome.h"
@@ -114,10 +121,10 @@ bool SameState(const GameState& a, const GameState& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-ScopedUnprivileged::ScopedUnprivileged(const std::string& directory) {
+ScopedUnprivileged::ScopedUnprivileged(const std::string& directory, unsigned directory_mode) {
   if (::geteuid() != 0) return;
   constexpr uid_t kNobody = 65534;
-  if (::chmod(directory.c_str(), 0777) != 0 || ::seteuid(kNobody) != 0) {
+  if (::chmod(directory.c_str(), directory_mode) != 0 || ::seteuid(kNobody) != 0) {
     throw std::runtime_error("cannot run as nobody");
   }
   switched_ = true;
@@ -150,6 +157,42 @@ ForeignLock::ForeignLock(const std::string& path, bool exclusive) {
 
 ForeignLock::~ForeignLock() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+void FailSystemCall(long number, int error, int flag_arg, unsigned flags) {
+  const auto ret_errno = SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA);
+  std::vector<sock_filter> filter = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0,
+               static_cast<unsigned char>(flag_arg >= 0 ? 3 : 1)),
+  };
+  if (flag_arg >= 0) {
+    // The low 32 bits of the argument (this is a little-endian machine).
+    filter.push_back(BPF_STMT(
+        BPF_LD | BPF_W | BPF_ABS,
+        static_cast<unsigned>(offsetof(seccomp_data, args) + sizeof(std::uint64_t) * flag_arg)));
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, flags, 0, 1));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, ret_errno));
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    throw std::runtime_error("cannot install the system call filter");
+  }
+}
+
+bool InChild(const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    body();
+    std::fflush(nullptr);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace game_test

@@ -79,9 +79,10 @@ bool SameState(const GameState& a, const GameState& b);
 // tests run as root, for whom permissions do not hold, so the game then runs as the
 // unprivileged user "nobody" meanwhile (the directory is opened to it, and stays
 // writable, so a save by rename would get through if the game did not check).
+// `directory_mode` 0555 makes a directory in which the game may write no new file.
 class ScopedUnprivileged {
  public:
-  explicit ScopedUnprivileged(const std::string& directory);
+  explicit ScopedUnprivileged(const std::string& directory, unsigned directory_mode = 0777);
   ~ScopedUnprivileged();
   ScopedUnprivileged(const ScopedUnprivileged&) = delete;
   ScopedUnprivileged& operator=(const ScopedUnprivileged&) = delete;
@@ -116,5 +117,15 @@ class ForeignLock {
  private:
   int fd_ = -1;
 };
+
+// A system call that fails with `error` in this process from now on, as a file system
+// that cannot lock or a disk that cannot sync would make it fail; for a child process
+// only (see InChild), since it cannot be undone. With `flag_arg` >= 0, only calls whose
+// argument of that index has a bit of `flags` set fail.
+void FailSystemCall(long number, int error, int flag_arg = -1, unsigned flags = 0);
+
+// Runs `body` in a forked child and reports whether it ended without a failed
+// expectation (the child's failures are printed as the test's own).
+bool InChild(const std::function<void()>& body);
 
 }  // namespace game_test

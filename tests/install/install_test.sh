@@ -14,7 +14,7 @@ prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*"; exit 1; }
-for f in bin/zandorik bin/zandorik-odds libexec/zandorik/zandorik \
+for f in bin/zandorik bin/zandorik-odds libexec/zandorik/zandorik share/man/man6/zandorik.6 \
          share/applications/zandorik.desktop share/icons/hicolor/64x64/apps/zandorik.png \
          share/zandorik/slot20.bmp share/zandorik/pts.dat share/zandorik/ZANDORIK.HLP \
          share/zandorik/bet.wav; do
@@ -40,6 +40,7 @@ links_to() { [ -L "$1" ] && [ "$(readlink "$1")" = "$2" ]; }
 start
 [ "$(cat "$HOME/ran-in")" = "$game" ] || fail "runs in $(cat "$HOME/ran-in"), not $game"
 for f in "$data"/*; do
+  [ -f "$f" ] || continue  # the screenshots' folder
   [ "$(basename "$f")" = pts.dat ] || links_to "$game/$(basename "$f")" "$f" ||
     fail "$(basename "$f") is not a link to the installed file"
 done
