@@ -6,8 +6,8 @@
 // before Qt hands it to a widget, and posted again, in its order, once the handler has
 // ended.
 //
-// The same application-wide filter reports the window system's exposures, which the
-// game answers with its paint handler.
+// The same application-wide filter reports the window system's exposures, so that the
+// screen is brought up to date from the surface before Qt repaints the exposed part.
 
 #include <QEvent>
 #include <QObject>

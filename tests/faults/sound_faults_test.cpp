@@ -43,7 +43,7 @@ TEST(SoundFaults, AMissingOrGarbageSoundChangesNothingInTheGame) {
        {"stop.wav", "bet.wav", "start.wav", "pay.wav", "payend.wav", "fan1.wav", "fan2.wav"}) {
     for (const bool garbage : {false, true}) {
       SCOPED_TRACE(std::string(name) + (garbage ? " garbage" : " missing"));
-      GameFixture fx({}, false);
+      GameFixture fx({.show = false});
       if (garbage) {
         testing_support::WriteBytes(fx.dir.File(name), {'R', 'I', 'F', 'F', 0xFF, 0xFF, 'W'});
       } else {
