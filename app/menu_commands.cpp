@@ -1,6 +1,7 @@
 // The menu commands of the game shell: New game, End game, Version and the help file.
-// (Load and Save belong to the score file, persistence/score_commands.cpp.)
+// (Load and Save are in score_commands.cpp.)
 
+#include "app/intervals.h"
 #include "app/program.h"
 #include "app/version1.h"
 #include "app/zandorik40.h"
@@ -9,10 +10,10 @@
 #include "presentation/board.h"
 #include "presentation/notices.h"
 #include "presentation/screen.h"
+#include "presentation/sheet_layout.h"
 
 namespace {
 constexpr std::int32_t kStartingCredits = 50;
-constexpr std::uint32_t kFillIntervalMs = 10;
 constexpr const char* kHelpFile = "ZANDORIK.HLP";
 }  // namespace
 
@@ -22,12 +23,13 @@ constexpr const char* kHelpFile = "ZANDORIK.HLP";
 void TForm1::gamestartClick() {
   Program& p = program_;
   GameState& s = p.State;
-  LoadScores(p);
+  LoadScores(p.platform, s);
+  FinishLoad();
   // The credits just read are thrown away; the hi-score read stays.
   s.Credits = 0;
   s.PayoutPending = kStartingCredits;
-  Timer_add.SetInterval(kFillIntervalMs);
-  SetOuterSize(620, 440);
+  Timer_add.SetInterval(kCountOutFillMs);
+  SetOuterSize(window::kOuterSizeInGame.x, window::kOuterSizeInGame.y);
   s.BetLines = 0;
   s.LampStep = 0;
   s.BonusMode = 0;
@@ -36,16 +38,28 @@ void TForm1::gamestartClick() {
   s.NoticePhase = 0;
   // CenterBias, FanfareKind, SpinFrame, the cells, LineWon, BlinkPhase and NoticeShown
   // carry over from the last game, as they always did.
-  SetupBoard(p);
-  DrawCells(p);
+  SetupBoard();
+  DrawCells(screen(), s);
   gamestart.Enabled = false;
   // Load was disabled by the load above; a new game offers it again.
   gameload.Enabled = true;
   gamesave.Enabled = true;
-  BitBtn1.Enabled = true;
-  BitBtn2.Enabled = true;
-  BitBtn3.Enabled = true;
-  SnapshotScreen(p);
+  SetPlayButtonsEnabled(true);
+  SnapshotScreen(screen());
+}
+
+void TForm1::SetupBoard() {
+  GameState& s = program_.State;
+  PlaceCells(s);
+  // The paint runs now, so that a repaint still pending (New game has just resized the
+  // window) is done with before the board goes on and cannot paint over it later.
+  Repaint();
+  BitBtn1.Visible = true;
+  BitBtn2.Visible = true;
+  BitBtn3.Visible = true;
+  Label1.Visible = true;
+  Label2.Visible = true;
+  DrawBoard(screen(), s);
 }
 
 // Closes the window the way its close box does; nothing is asked and nothing is saved.
@@ -57,10 +71,10 @@ void TForm1::gameendClick() {
 // no notice blinks (not even the game-over one) until a spin, Save, Load or New game.
 void TForm1::N2Click() {
   Program& p = program_;
-  StopNoticeTimer(p);
+  StopNoticeTimer();
   FormStyle = plat::TFormStyle::fsNormal;
   // The dialog covers the board; the window repaints from this snapshot afterwards.
-  SnapshotScreen(p);
+  SnapshotScreen(screen());
   // The dialog's modal loop keeps the game window's timers ticking meanwhile.
   p.platform.ShowModal(*p.AboutBox);
 }
@@ -69,9 +83,9 @@ void TForm1::N2Click() {
 // program's own and runs beside the game; a missing help file is its to report.
 void TForm1::K2Click() {
   Program& p = program_;
-  StopNoticeTimer(p);
+  StopNoticeTimer();
   FormStyle = plat::TFormStyle::fsNormal;
-  SnapshotScreen(p);
+  SnapshotScreen(screen());
   p.Application.HelpFile = kHelpFile;
   p.Application.HelpCommand(plat::HELP_CONTENTS, 0);
 }

@@ -1,8 +1,9 @@
 #include "app/zandorik40.h"
 
 #include "app/program.h"
-#include "components/sound_cues.h"
 #include "platform/bmp_reader.h"
+#include "presentation/sheet_layout.h"
+#include "rules/pay_lines.h"
 
 namespace {
 const char* kFormFont = "ＭＳ Ｐゴシック";
@@ -31,8 +32,9 @@ TForm1::TForm1(Program& program)
       BitBtn1(this, "BitBtn1", {472, 216, 97, 41}),
       BitBtn2(this, "BitBtn2", {472, 264, 97, 41}),
       BitBtn3(this, "BitBtn3", {472, 312, 97, 41}),
-      Label1(this, "Label1", {416, 136, 40, 16}),
-      Label2(this, "Label2", {400, 88, 64, 16}),
+      // Lined up beside their plates, not where the old design had them.
+      Label1(this, "Label1", window::kScoreLabel),
+      Label2(this, "Label2", window::kHiScoreLabel),
       PlayerWave1(this, program.platform),
       PlayerWave2(this, program.platform),
       PlayerWave3(this, program.platform),
@@ -92,27 +94,41 @@ TForm1::TForm1(Program& program)
 
 void TForm1::FormCreate() {
   GameState& s = program_.State;
+  // Better than the old way: Load and Save are offered only once a game is in progress,
+  // even when the sheet below fails; a Save before any New game could only overwrite the
+  // score file with 0 credits and a hi-score of 0.
+  gameload.Enabled = false;
+  gamesave.Enabled = false;
   // The sheet comes first: when it cannot be loaded, nothing below runs and the window
-  // keeps its design (client 593 x 371, labels shown, Load and Save enabled).
+  // keeps the rest of its design (client 593 x 371, labels shown).
   program_.Sheet = std::make_unique<plat::Bitmap>();
   *program_.Sheet = plat::LoadBmpFile(program_.platform.ResolvePath(kSheetFile), kSheetFile);
   s.FirstPaintDone = 0;
   s.NoticeShown = 0;
-  SetOuterSize(620, 430);
+  SetOuterSize(window::kOuterSizeAtStart.x, window::kOuterSizeAtStart.y);
   Label1.Visible = false;
   Label2.Visible = false;
   s.HiScore = 1000;
-  gameload.Enabled = false;
-  gamesave.Enabled = false;
   s.CellStopFrame = {60, 160, 80, 240, 320, 280, 100, 200, 120};
-  s.PayTable = {0, 10, 8, 20, 8, 100, 15, 200};
-  for (int i = 0; i < 9; ++i) s.CellStripY[i] = (program_.Random.Random(7) + 1) * 64;
+  s.PayTable = kPayTable;
+  for (int i = 0; i < kCellCount; ++i)
+    s.CellStripY[i] = (program_.Random.Random(kSymbolCount) + 1) * sheet::kSymbolSize;
 }
 
 void TForm1::FormClose() {
   program_.Sheet.reset();
 }
 
-void PlayCue(Program& program, int cue) {
-  PlayCue(program.Form1->CuePlayers(), cue);
+Screen TForm1::screen() {
+  return Screen{Canvas, program_.SheetBitmap(), Image1, Image2, Image3};
+}
+
+void TForm1::PlayCue(Cue cue) {
+  ::PlayCue(CuePlayers(), cue);
+}
+
+void TForm1::SetPlayButtonsEnabled(bool enabled) {
+  BitBtn1.Enabled = enabled;
+  BitBtn2.Enabled = enabled;
+  BitBtn3.Enabled = enabled;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // TForm1: the game window, with every control, timer, component and menu item of its
-// design, in declaration order, and its event handlers. The handlers' bodies live with
-// the subsystem each belongs to (rules/, presentation/, persistence/, app/); they reach
-// the game state and the window through the program object.
+// design, in declaration order, and its event handlers. Each handler writes out its
+// steps in the game's order: the sounds and the controls here, the rules' state changes
+// from rules/, the drawing from presentation/, the score file from persistence/.
 
 #include <array>
 
 #include "components/Stopw.h"
 #include "components/WavePlay.h"
+#include "components/sound_cues.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
+#include "presentation/screen_bundle.h"
 
 class Program;
 
@@ -50,32 +52,64 @@ class TForm1 : public plat::TForm {
   plat::TMenuItem K2;
   plat::TImage Image3;
 
-  // The players of cues 0 to 6, in cue order.
-  std::array<TPlayerWave*, 7> CuePlayers() {
+  // The players of the seven cues, in cue order.
+  CuePlayerSet CuePlayers() {
     return {&PlayerWave1, &PlayerWave2, &PlayerWave3, &PlayerWave4,
             &PlayerWave5, &PlayerWave6, &PlayerWave7};
   }
+  // What the drawing code draws on: the client area, the sheet and the three images.
+  Screen screen();
 
-  void FormCreate();         // app/zandorik40.cpp
-  void FormPaint();          // presentation/screen.cpp
-  void FormClose();          // app/zandorik40.cpp
-  void gamestartClick();     // app/menu_commands.cpp
-  void gameloadClick();      // persistence/score_commands.cpp
-  void gamesaveClick();      // persistence/score_commands.cpp
-  void gameendClick();       // app/menu_commands.cpp
-  void N2Click();            // app/menu_commands.cpp
-  void K2Click();            // app/menu_commands.cpp
-  void BitBtn1Click();       // rules/betting.cpp
-  void BitBtn2Click();       // rules/betting.cpp
-  void BitBtn3Click();       // rules/spin_cycle.cpp
-  void Timer_lampTimer();    // presentation/board.cpp
-  void Timer_addTimer();     // rules/payout.cpp
-  void Timer_messTimer();    // presentation/notices.cpp
-  void Timer_maxbetTimer();  // rules/betting.cpp
+  // The event handlers, one file of app/ per group.
+  void FormCreate();         // zandorik40.cpp
+  void FormClose();          // zandorik40.cpp
+  void FormPaint();          // paint_handler.cpp
+  void gamestartClick();     // menu_commands.cpp
+  void gameendClick();       // menu_commands.cpp
+  void N2Click();            // menu_commands.cpp
+  void K2Click();            // menu_commands.cpp
+  void gameloadClick();      // score_commands.cpp
+  void gamesaveClick();      // score_commands.cpp
+  void BitBtn1Click();       // betting_handlers.cpp
+  void BitBtn2Click();       // betting_handlers.cpp
+  void Timer_maxbetTimer();  // betting_handlers.cpp
+  void BitBtn3Click();       // spin_handler.cpp
+  void Timer_addTimer();     // count_out_handlers.cpp
+  void Timer_lampTimer();    // count_out_handlers.cpp
+  void Timer_messTimer();    // notice_handlers.cpp
+
+  // Steps that more than one handler takes, each in the file of its first user.
+  void PlayCue(Cue cue);
+  // One bet, as BET and each step of the automatic bet take it: nothing when no line can
+  // be bet; otherwise the bet sound to its end, the next line lit, one credit off SCORE.
+  void TakeBet();
+  // Every marker unlit and no lines bet; no credit is returned.
+  void ClearBet();
+  // The intro of the first paint; ends when its fanfare has played.
+  void PlayIntro();
+  // New game's board: any pending repaint done first, the controls shown, the board
+  // drawn; the cells are drawn apart.
+  void SetupBoard();
+  // START's parts: the outcome drawn and the reels armed (nothing without a bet); the
+  // reel animation to its end; one frame's wait; whether the reels still move.
+  void StartSpin();
+  void SpinLoop();
+  void WaitFrame();
+  bool SpinContinues();
+  // The spin's lines evaluated and their fanfare played to its end; returns the win.
+  std::int32_t EvaluateLines();
+  // The win added to the count-out, which then runs with the lamp chaser (a count-out
+  // already running goes on in its rhythm); nothing when it is 0.
+  void StartPayout(std::int32_t total);
+  // The notice timer at its blink interval (left undisturbed if it already runs), and
+  // stopped with a shown notice taken off.
+  void StartNoticeTimer();
+  void StopNoticeTimer();
+  // What a successful load does after the file: Load no longer offered, the board
+  // as it was, the blinking back and the counters drawn.
+  void FinishLoad();
+  void SetPlayButtonsEnabled(bool enabled);
 
  private:
   Program& program_;
 };
-
-// Plays one of the seven sound cues of the game window (see components/sound_cues.h).
-void PlayCue(Program& program, int cue);

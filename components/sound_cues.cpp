@@ -5,14 +5,14 @@ struct CueSetting {
   const char* name;
   bool async;
 };
-constexpr CueSetting kCues[7] = {
+constexpr CueSetting kCues[kCueCount] = {
     {"stop.wav", true},   {"bet.wav", false},  {"start.wav", true}, {"pay.wav", true},
     {"payend.wav", true}, {"fan1.wav", false}, {"fan2.wav", false},
 };
 }  // namespace
 
 void ConfigureCuePlayers(const CuePlayerSet& players) {
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < kCueCount; ++i) {
     TPlayerWave& p = *players[i];
     p.Name = "PlayerWave" + std::to_string(i + 1);
     p.WaveName = kCues[i].name;
@@ -22,8 +22,9 @@ void ConfigureCuePlayers(const CuePlayerSet& players) {
   }
 }
 
-void PlayCue(const CuePlayerSet& players, int cue) {
-  if (cue < 0 || cue > 6) return;
+void PlayCue(const CuePlayerSet& players, Cue cue) {
+  const int index = static_cast<int>(cue);
+  if (index < 0 || index >= kCueCount) return;
   // A sound that cannot play never stops the game.
-  (void)players[cue]->Play();
+  (void)players[index]->Play();
 }

@@ -11,64 +11,24 @@
 // a file that is whole in any case. So no copy ever sees half a save, and two saves can
 // only follow one another. When "pts.dat" does not exist there is nothing to lock; the
 // save then creates it, and two copies creating it at the same moment is left to chance.
+// On a file system that cannot lock, the file is used without a lock.
+//
+// Anything in the place of "pts.dat" that is not a regular file (a named pipe, a device,
+// a socket, a directory) is refused at once by New game, Load and Save with
+// "ﾌｧｲﾙへのｱｸｾｽが拒否されました" (5), the message a directory there always gave.
 
 #include "persistence/score_file.h"
 
 #include <optional>
 
-#include "app/program.h"
-#include "app/zandorik40.h"
 #include "persistence/score_record.h"
 #include "platform/errors.h"
+#include "platform/file_replacement.h"
 #include "platform/untyped_file.h"
-#include "presentation/board.h"
-#include "presentation/notices.h"
-#include "presentation/screen.h"
 
 namespace {
 
-constexpr const char* kReplacementName = "pts.dat.tmp";
-constexpr int kFileNotFound = 2;
 constexpr int kReadPastEnd = 100;
-
-// Opens the present score file for writing, without emptying it, and locks it against
-// the other copies. Opening it for writing first keeps a write-protected file protected
-// (it fails with 5 and stays as it is, as it always did) and refuses a directory in its
-// place, which the rename below would otherwise replace or trip over. A missing file
-// leaves `current` closed: the save simply creates it.
-void OpenForReplacing(plat::UntypedFile& current) {
-  try {
-    current.Reset(plat::FileMode::fmOpenWrite);
-  } catch (const plat::EInOutError& e) {
-    if (e.ErrorCode != kFileNotFound) throw;
-    return;
-  }
-  current.Lock(true);
-}
-
-// Better than the old way: the new file is written beside the old one and put in its
-// place by one rename, so a save that fails part-way (disk full, 101) leaves the old file
-// exactly as it was instead of a short or empty one that New game could not read.
-void WriteReplacement(Program& p, const ScoreFileBytes& bytes) {
-  plat::UntypedFile replacement(p.platform, kReplacementName);
-  try {
-    replacement.Rewrite();
-    replacement.BlockWrite(bytes.data(), bytes.size());
-    replacement.Flush();
-    replacement.Close();
-    plat::ReplaceFile(p.platform, kReplacementName, kScoreFileName);
-  } catch (...) {
-    if (replacement.IsOpen()) {
-      try {
-        replacement.Close();
-      } catch (const plat::EInOutError&) {
-        // The first failure is the one to report.
-      }
-    }
-    plat::RemoveFileQuietly(p.platform, kReplacementName);
-    throw;
-  }
-}
 
 // The extension after the two low bytes, if the file holds one. Every file an older
 // copy of the game wrote ends before it, so a read that runs past the end only means
@@ -86,18 +46,18 @@ std::optional<ScoreExtensionBytes> ReadExtension(plat::UntypedFile& file) {
 
 }  // namespace
 
-void SaveScores(Program& p) {
-  const GameState& s = p.State;
-  plat::UntypedFile current(p.platform, kScoreFileName);
-  OpenForReplacing(current);
-  WriteReplacement(p, EncodeScoreFile(s.Credits, s.HiScore));
-  // Letting go of the old file releases the lock the other copies were held off by.
-  current.Close();
+// Better than the old way: the new file is written beside the old one and put in its
+// place by one rename (links, permissions and owner kept; written in place where the
+// directory takes no new file), so a save that fails part-way (disk full, 101) or is cut
+// off leaves the old file exactly as it was instead of a short or empty one that New
+// game could not read.
+void SaveScores(plat::Backend& platform, const GameState& s) {
+  const ScoreFileBytes bytes = EncodeScoreFile(s.Credits, s.HiScore);
+  plat::ReplaceFileContents(platform, kScoreFileName, bytes.data(), bytes.size());
 }
 
-void LoadScores(Program& p) {
-  GameState& s = p.State;
-  plat::UntypedFile file(p.platform, kScoreFileName);
+void LoadScores(plat::Backend& platform, GameState& s) {
+  plat::UntypedFile file(platform, kScoreFileName);
   // Better than the old way: reading only, so a write-protected score file still loads
   // and New game stays possible (the old game opened it for writing too and failed, 5).
   file.Reset(plat::FileMode::fmOpenRead);
@@ -122,13 +82,4 @@ void LoadScores(Program& p) {
   file.Close();
   // Kept as it always was: a load that leaves 0 credits and no bet leaves a game in
   // which BET and START do nothing and New game stays disabled until End game.
-
-  TForm1& form = *p.Form1;
-  // Load is offered once per game; only the next New game offers it again.
-  form.gameload.Enabled = false;
-  RestoreNoticeArea(p);
-  StartNoticeTimer(p);
-  // Kept as the game always did it: no snapshot follows, so a repaint before the next
-  // snapshot shows the counters as they were before the load.
-  DrawScores(p);
 }

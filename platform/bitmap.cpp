@@ -9,7 +9,28 @@ void Bitmap::SetSize(int width, int height, Pixel fill) {
   width_ = width;
   height_ = height;
   pixels_.assign(static_cast<std::size_t>(width) * height, fill);
-  changed_ = Bounds();
+  changed_ = Rect{};
+  parts_.count = 0;
+  MarkChanged(Bounds());
+}
+
+void Bitmap::MarkChanged(const Rect& r) {
+  const Rect part = Intersect(r, Bounds());
+  if (part.Empty()) return;
+  changed_ = Union(changed_, part);
+  int kept = 0;
+  for (int i = 0; i < parts_.count; ++i) {
+    const Rect& old = parts_.rects[i];
+    if (Intersect(old, part) == part) return;                     // already inside a changed part
+    if (Intersect(old, part) != old) parts_.rects[kept++] = old;  // else the new one holds it
+  }
+  parts_.count = kept;
+  if (parts_.count == ChangedParts::kMost) {
+    parts_.rects[0] = changed_;
+    parts_.count = 1;
+    return;
+  }
+  parts_.rects[parts_.count++] = part;
 }
 
 }  // namespace plat

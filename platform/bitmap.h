@@ -6,6 +6,7 @@
 // drawing has changed since the backend last took it, so that only that part is sent to
 // the screen.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,19 @@
 namespace plat {
 
 using Pixel = std::uint32_t;  // 0x00RRGGBB
+
+// The separate rectangles drawing changed, so that a frame's nine cells go to the screen
+// as nine cells and not as the box around them. Kept in place, so that taking them
+// allocates nothing; past `kMost` they merge into their bounding box.
+struct ChangedParts {
+  static constexpr int kMost = 16;
+  std::array<Rect, kMost> rects{};
+  int count = 0;
+
+  const Rect* begin() const { return rects.data(); }
+  const Rect* end() const { return rects.data() + count; }
+  bool Empty() const { return count == 0; }
+};
 
 // The colours the game names. Navy is red 0, green 0, blue 128.
 inline constexpr Pixel kBlack = 0x000000;
@@ -55,14 +69,22 @@ class Bitmap {
   void ClearClip() { has_clip_ = false; }
   Rect DrawableArea() const { return has_clip_ ? Intersect(clip_, Bounds()) : Bounds(); }
 
-  // The part changed by drawing since the last TakeChanged(); raster operations add to
-  // it. TakeChanged returns it and starts afresh.
-  void MarkChanged(const Rect& r) { changed_ = Union(changed_, Intersect(r, Bounds())); }
+  // The part changed by drawing since the last take; raster operations add to it.
+  // TakeChanged returns its bounding box and starts afresh; TakeChangedParts returns it
+  // as the separate rectangles that were drawn.
+  void MarkChanged(const Rect& r);
   Rect Changed() const { return changed_; }
   Rect TakeChanged() {
     Rect r = changed_;
     changed_ = Rect{};
+    parts_.count = 0;
     return r;
+  }
+  ChangedParts TakeChangedParts() {
+    ChangedParts parts = parts_;
+    changed_ = Rect{};
+    parts_.count = 0;
+    return parts;
   }
 
  private:
@@ -72,6 +94,7 @@ class Bitmap {
   Rect clip_;
   bool has_clip_ = false;
   Rect changed_;
+  ChangedParts parts_;
 };
 
 }  // namespace plat

@@ -53,6 +53,7 @@ int IoCodeFromErrno(int err) {
     case EPERM:
     case EISDIR:
     case EROFS:
+    case ENXIO:  // a named pipe no one reads, or a socket: not a file to write
       return 5;
     case ENOSPC:
     case EDQUOT:
@@ -84,12 +85,27 @@ UntypedFile::~UntypedFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+namespace {
+// Better than the old way: every open is non-blocking and anything but a regular file is
+// refused with 5 before a byte moves, so a named pipe, a device or a socket in the
+// file's place fails at once instead of hanging the game (a directory was refused so
+// already).
+int OpenRegular(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) RaiseFromErrno();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    RaiseIoError(5);
+  }
+  return fd;
+}
+}  // namespace
+
 void UntypedFile::Rewrite() {
   Close();
   if (path_.empty()) RaiseIoError(3);
-  const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) RaiseFromErrno();
-  fd_ = fd;
+  fd_ = OpenRegular(path_, O_RDWR | O_CREAT | O_TRUNC);
 }
 
 void UntypedFile::Reset(FileMode mode) {
@@ -98,15 +114,7 @@ void UntypedFile::Reset(FileMode mode) {
   const int flags = mode == FileMode::fmOpenRead    ? O_RDONLY
                     : mode == FileMode::fmOpenWrite ? O_WRONLY
                                                     : O_RDWR;
-  const int fd = ::open(path_.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) RaiseFromErrno();
-  // A directory opens for reading on this system; the old one refused it.
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    RaiseIoError(5);
-  }
-  fd_ = fd;
+  fd_ = OpenRegular(path_, flags);
 }
 
 void UntypedFile::BlockRead(void* buffer, std::size_t count) {
@@ -142,15 +150,24 @@ void UntypedFile::BlockWrite(const void* buffer, std::size_t count) {
 
 void UntypedFile::Flush() {
   if (fd_ < 0) RaiseIoError(103);
-  if (::fsync(fd_) != 0 && errno != EINVAL) RaiseFromErrno();
+  // A regular file that cannot be synced has not been saved.
+  if (::fsync(fd_) != 0) RaiseFromErrno();
 }
 
-void UntypedFile::Lock(bool exclusive) {
-  if (fd_ < 0) RaiseIoError(103);
-  while (::flock(fd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+bool LockOpenFile(int fd, bool exclusive) {
+  while (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
-    RaiseFromErrno();
+    if (errno == EWOULDBLOCK) RaiseIoError(32);
+    // Better than the old way: a file system that cannot lock at all is no reason to
+    // refuse the file (every load and save failed with 31 there); it is used unlocked.
+    return false;
   }
+  return true;
+}
+
+bool UntypedFile::Lock(bool exclusive) {
+  if (fd_ < 0) RaiseIoError(103);
+  return LockOpenFile(fd_, exclusive);
 }
 
 void UntypedFile::Close() {
@@ -158,16 +175,6 @@ void UntypedFile::Close() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR) RaiseFromErrno();
-}
-
-void ReplaceFile(Backend& backend, const std::string& from, const std::string& to) {
-  if (::rename(backend.ResolvePath(from).c_str(), backend.ResolvePath(to).c_str()) != 0) {
-    RaiseFromErrno();
-  }
-}
-
-void RemoveFileQuietly(Backend& backend, const std::string& name) {
-  ::unlink(backend.ResolvePath(name).c_str());
 }
 
 }  // namespace plat

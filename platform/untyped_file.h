@@ -17,10 +17,13 @@
 //   ENOENT                                   -> 2
 //   ENOTDIR, ENAMETOOLONG, EINVAL, ELOOP     -> 3
 //   EMFILE, ENFILE                           -> 4
-//   EACCES, EPERM, EISDIR, EROFS             -> 5
+//   EACCES, EPERM, EISDIR, EROFS, ENXIO      -> 5
 //   ENOSPC, EDQUOT, EFBIG                    -> 101
 //   EWOULDBLOCK (EAGAIN), EBUSY, ETXTBSY     -> 32 (locked or in use by another program)
 //   anything else                            -> 31 (the old "general failure")
+//
+// Every open is non-blocking, and anything but a regular file (a directory, a named
+// pipe, a device, a socket) is refused with 5 at once.
 //
 // Bare names resolve where the backend keeps the game's files (the working directory).
 
@@ -56,8 +59,9 @@ class UntypedFile {
   // Pushes what was written to the disk (a failure raises its code).
   void Flush();
   // Takes an advisory lock on the open file, held until Close; a lock held by another
-  // program raises 32 at once (no waiting).
-  void Lock(bool exclusive);
+  // program raises 32 at once (no waiting). False when the file system cannot lock:
+  // the file is then used without one.
+  bool Lock(bool exclusive);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& Path() const { return path_; }
@@ -67,10 +71,7 @@ class UntypedFile {
   int fd_ = -1;
 };
 
-// Puts `from` in the place of `to` with one rename, so that a reader sees either the
-// old file or the new one, never a part of either. Failures raise their I/O code.
-void ReplaceFile(Backend& backend, const std::string& from, const std::string& to);
-// Removes a file quietly (no error if it is not there).
-void RemoveFileQuietly(Backend& backend, const std::string& name);
+// The lock of UntypedFile::Lock on any open file descriptor.
+bool LockOpenFile(int fd, bool exclusive);
 
 }  // namespace plat

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/program.h"
-#include "app/zandorik40.h"
 #include "platform/raster.h"
 #include "presentation/sheet_layout.h"
 
@@ -15,12 +13,12 @@ using plat::RasterOp;
 // counter that has grown past five digits stays at its largest showable value.
 constexpr std::int32_t kLargestShown = 99999;
 
-void CopyFromSheet(Program& p, const plat::Rect& from, window::Point to) {
-  plat::BitBlt(p.Form1->Canvas, to.x, to.y, from.w, from.h, p.SheetBitmap(), from.x, from.y,
+void CopyFromSheet(const Screen& screen, const plat::Rect& from, window::Point to) {
+  plat::BitBlt(screen.canvas, to.x, to.y, from.w, from.h, screen.sheet, from.x, from.y,
                RasterOp::SRCCOPY);
 }
 
-void DrawCounter(Program& p, std::int32_t value, int y) {
+void DrawCounter(const Screen& screen, std::int32_t value, int y) {
   std::int32_t v = std::min(value, kLargestShown);
   std::int32_t digits[window::kCounterDigits];
   digits[4] = v / 10000;
@@ -34,85 +32,86 @@ void DrawCounter(Program& p, std::int32_t value, int y) {
   for (int i = 0; i < window::kCounterDigits; ++i) {
     plat::Rect digit = sheet::kDigitZero;
     digit.y += sheet::kDigitStep * digits[i];
-    CopyFromSheet(p, digit, {window::kUnitsDigitX - window::kDigitPitch * i, y});
+    CopyFromSheet(screen, digit, {window::kUnitsDigitX - window::kDigitPitch * i, y});
   }
 }
 
 }  // namespace
 
-void SetupBoard(Program& p) {
-  GameState& s = p.State;
-  TForm1& form = *p.Form1;
-  for (int i = 0; i < 9; ++i) {
+void PlaceCells(GameState& s) {
+  for (int i = 0; i < kCellCount; ++i) {
     s.CellX[i] = window::kCellColumnX[i % 3];
     s.CellY[i] = window::kCellRowY[i / 3];
   }
-  // The paint runs now, so that a repaint still pending (New game has just resized the
-  // window) is done with before the board goes on and cannot paint over it later.
-  form.Repaint();
-  plat::FillRect(form.Canvas, window::kBackground, plat::kNavy);
-  form.BitBtn1.Visible = true;
-  form.BitBtn2.Visible = true;
-  form.BitBtn3.Visible = true;
-  form.Label1.Visible = true;
-  form.Label2.Visible = true;
-  CopyFromSheet(p, sheet::kBoard, window::kBoard);
-  CopyFromSheet(p, sheet::kCounterPlate, window::kScorePlate);
-  CopyFromSheet(p, sheet::kCounterPlate, window::kHiScorePlate);
-  DrawScores(p);
-  DrawLamps(p, 0, 0);
-  for (std::int32_t line = 1; line <= 8; ++line) DrawLineMarker(p, 0, line);
 }
 
-void DrawCells(Program& p) {
-  const GameState& s = p.State;
-  for (int i = 0; i < 9; ++i) {
+void DrawBoard(const Screen& screen, const GameState& s) {
+  plat::FillRect(screen.canvas, window::kBackground, plat::kNavy);
+  CopyFromSheet(screen, sheet::kBoard, window::kBoard);
+  CopyFromSheet(screen, sheet::kCounterPlate, window::kScorePlate);
+  CopyFromSheet(screen, sheet::kCounterPlate, window::kHiScorePlate);
+  DrawScores(screen, s);
+  DrawLamps(screen, 0, 0);
+  DrawLineMarkers(screen, 0);
+}
+
+void DrawCells(const Screen& screen, const GameState& s) {
+  for (int i = 0; i < kCellCount; ++i) {
     const plat::Rect view{sheet::kStripX, s.CellStripY[i], sheet::kSymbolSize, sheet::kSymbolSize};
-    CopyFromSheet(p, view, {s.CellX[i], s.CellY[i]});
+    CopyFromSheet(screen, view, {s.CellX[i], s.CellY[i]});
   }
 }
 
-void DrawScores(Program& p) {
-  DrawCounter(p, p.State.Credits, window::kScoreDigitsY);
-  DrawCounter(p, p.State.HiScore, window::kHiScoreDigitsY);
+void DrawScores(const Screen& screen, const GameState& s) {
+  DrawCounter(screen, s.Credits, window::kScoreDigitsY);
+  DrawCounter(screen, s.HiScore, window::kHiScoreDigitsY);
 }
 
-void DrawLamp(Program& p, std::int32_t lit, std::int32_t index) {
+void DrawLamp(const Screen& screen, std::int32_t lit, std::int32_t index) {
   const plat::Rect& lamp = lit ? sheet::kLampLit : sheet::kLampUnlit;
-  CopyFromSheet(p, lamp, {window::kFirstLamp.x + window::kLampPitch * index, window::kFirstLamp.y});
+  CopyFromSheet(screen, lamp,
+                {window::kFirstLamp.x + window::kLampPitch * index, window::kFirstLamp.y});
 }
 
-void DrawLamps(Program& p, std::int32_t mode, std::int32_t index) {
+void DrawLamps(const Screen& screen, std::int32_t mode, std::int32_t index) {
   constexpr std::int32_t n = window::kLampCount;
   switch (mode) {
     case 0:
     case 1:
-      for (std::int32_t i = 0; i < n; ++i) DrawLamp(p, mode, i);
+      for (std::int32_t i = 0; i < n; ++i) DrawLamp(screen, mode, i);
       break;
     case 2:
       // The chaser moves to a neighbour each step, so darkening both neighbours leaves
       // exactly one lamp lit. The row is a ring: lamp 0 and lamp 6 are neighbours.
-      DrawLamp(p, 1, index);
-      DrawLamp(p, 0, (index + n - 1) % n);
-      DrawLamp(p, 0, (index + 1) % n);
+      DrawLamp(screen, 1, index);
+      DrawLamp(screen, 0, (index + n - 1) % n);
+      DrawLamp(screen, 0, (index + 1) % n);
       break;
     default:
       break;
   }
 }
 
-void DrawLineMarker(Program& p, std::int32_t lit, std::int32_t line) {
-  if (line < 1 || line > 8) return;
+void DrawLineMarker(const Screen& screen, std::int32_t lit, std::int32_t line) {
+  if (line < 1 || line > kLineCount) return;
   plat::Rect marker = lit ? sheet::kMarkerLitFirst : sheet::kMarkerUnlitFirst;
   marker.y += sheet::kMarkerStep * (line - 1);
-  CopyFromSheet(p, marker, window::kLineMarker[line]);
+  CopyFromSheet(screen, marker, window::kLineMarker[line]);
 }
 
-void TForm1::Timer_lampTimer() {
-  GameState& s = program().State;
-  // Twelve steps sweep the lit lamp from 0 to 6 and back.
+void DrawLineMarkers(const Screen& screen, std::int32_t lit) {
+  for (std::int32_t line = 1; line <= kLineCount; ++line) DrawLineMarker(screen, lit, line);
+}
+
+void DrawWonLineMarkers(const Screen& screen, const GameState& s) {
+  for (std::int32_t line = 1; line <= kLineCount; ++line) {
+    if (s.LineWon[line] == 1) DrawLineMarker(screen, s.BlinkPhase, line);
+  }
+}
+
+void StepLampChaser(const Screen& screen, GameState& s) {
   s.LampStep += 1;
   if (s.LampStep == 12) s.LampStep = 0;
   const std::int32_t lamp = s.LampStep <= 6 ? s.LampStep : 12 - s.LampStep;
-  DrawLamps(program(), 2, lamp);
+  DrawLamps(screen, 2, lamp);
 }

@@ -1,7 +1,5 @@
 #include "presentation/notices.h"
 
-#include "app/program.h"
-#include "app/zandorik40.h"
 #include "platform/raster.h"
 #include "presentation/board.h"
 #include "presentation/screen.h"
@@ -11,17 +9,13 @@ namespace {
 
 using plat::RasterOp;
 
-constexpr std::uint32_t kBlinkMs = 600;
-
-enum NoticeKind : std::int32_t { kBonus = 1, kGameOver = 2, kBigWin = 3 };
-
 const plat::Rect* NoticePicture(std::int32_t kind) {
   switch (kind) {
-    case kBonus:
+    case kBonusNotice:
       return &sheet::kBonusNotice;
-    case kGameOver:
+    case kGameOverNotice:
       return &sheet::kGameOverNotice;
-    case kBigWin:
+    case kBigWinNotice:
       return &sheet::kBigWinNotice;
     default:
       return nullptr;
@@ -30,13 +24,13 @@ const plat::Rect* NoticePicture(std::int32_t kind) {
 
 }  // namespace
 
-void ComposeNotice(Program& p, std::int32_t sourceX, std::int32_t sourceY, std::int32_t x,
+void ComposeNotice(const Screen& screen, std::int32_t sourceX, std::int32_t sourceY, std::int32_t x,
                    std::int32_t y, std::int32_t width, std::int32_t height) {
-  SaveNoticeArea(p);
-  plat::Bitmap& canvas = p.Form1->Canvas;
-  const plat::Bitmap& sheet = p.SheetBitmap();
-  p.Form1->Image1.SetSize(width, height);
-  plat::Bitmap& buffer = p.Form1->Image1.Picture;
+  SaveNoticeArea(screen);
+  plat::Bitmap& canvas = screen.canvas;
+  const plat::Bitmap& sheet = screen.sheet;
+  screen.plate.SetSize(width, height);
+  plat::Bitmap& buffer = screen.plate.Picture;
   const int plate_w = sheet::kGameOverNotice.w;
   const int plate_h = sheet::kGameOverNotice.h;
   // The plate is masked onto a copy of what lies under it, so the window never shows
@@ -49,49 +43,45 @@ void ComposeNotice(Program& p, std::int32_t sourceX, std::int32_t sourceY, std::
   plat::BitBlt(canvas, x, y, width, height, buffer, 0, 0, RasterOp::SRCCOPY);
 }
 
-void ShowNotice(Program& p, std::int32_t kind) {
+void ShowNotice(const Screen& screen, GameState& s, std::int32_t kind) {
   const plat::Rect* picture = NoticePicture(kind);
   if (!picture) return;
-  GameState& s = p.State;
   s.NoticePhase = s.NoticePhase == 0 ? 1 : 0;
   if (s.NoticePhase == 0) {
     if (s.NoticeShown == 1) {
-      DrawLamps(p, 0, 0);
-      RestoreNoticeArea(p);
+      DrawLamps(screen, 0, 0);
+      RestoreNoticeArea(screen);
       s.NoticeShown = 0;
     }
     return;
   }
-  if (kind == kBonus) DrawLamps(p, 1, 0);
+  if (kind == kBonusNotice) DrawLamps(screen, 1, 0);
   const plat::Rect& area = window::kNoticeArea;
-  ComposeNotice(p, picture->x, picture->y, area.x, area.y, area.w, area.h);
+  ComposeNotice(screen, picture->x, picture->y, area.x, area.y, area.w, area.h);
   s.NoticeShown = 1;
 }
 
-void TForm1::Timer_messTimer() {
-  Program& p = program();
-  const GameState& s = p.State;
-  // The kind is chosen anew at every tick; a tick that finds a notice on only takes it
-  // off, whichever notice the state now calls for.
-  if (s.Credits == 0 && s.BetLines == 0 && s.PayoutPending == 0) {
-    ShowNotice(p, kGameOver);
-  } else if (s.BonusMode == 1 && s.BonusNoticeDelay == 0 && s.PayoutPending < 1) {
-    ShowNotice(p, kBonus);
-  } else if (s.FanfareKind > 1 && s.PayoutPending > 0) {
-    ShowNotice(p, kBigWin);
-  }
+std::int32_t NoticeFor(const GameState& s) {
+  if (s.Credits == 0 && s.BetLines == 0 && s.PayoutPending == 0) return kGameOverNotice;
+  if (s.BonusMode == 1 && s.BonusNoticeDelay == 0 && s.PayoutPending < 1) return kBonusNotice;
+  if (s.FanfareKind > 1 && s.PayoutPending > 0) return kBigWinNotice;
+  return kNoNotice;
 }
 
-void StartNoticeTimer(Program& p) {
-  p.Form1->Timer_mess.SetInterval(kBlinkMs);
-}
-
-void StopNoticeTimer(Program& p) {
-  GameState& s = p.State;
-  p.Form1->Timer_mess.SetInterval(0);
+void TakeNoticeOff(const Screen& screen, GameState& s) {
   s.NoticePhase = 0;
   if (s.NoticeShown == 1) {
-    RestoreNoticeArea(p);
+    RestoreNoticeArea(screen);
     s.NoticeShown = 0;
   }
+}
+
+// The mask clears the plate's shape to black, the picture paints it in.
+void DrawPlate(const Screen& screen, const plat::Rect& picture) {
+  const plat::Rect& a = window::kNoticeArea;
+  plat::StretchBlt(screen.canvas, a.x, a.y, a.w, a.h, screen.sheet, picture.x,
+                   picture.y + sheet::kNoticeMaskOffset, picture.w, picture.h,
+                   plat::RasterOp::SRCAND);
+  plat::StretchBlt(screen.canvas, a.x, a.y, a.w, a.h, screen.sheet, picture.x, picture.y, picture.w,
+                   picture.h, plat::RasterOp::SRCPAINT);
 }

@@ -1,21 +1,22 @@
 #pragma once
 // The screen snapshot from which the window repaints, the notice area's saved pixels,
-// and the intro of the first paint.
+// and the pictures of the intro of the first paint.
 
-#include "platform/geometry.h"
-#include "presentation/sheet_layout.h"
+#include "presentation/screen_bundle.h"
 
-class Program;
+// The intro's frames: step kIntroSteps (nothing yet) down to 0 (the whole client area).
+inline constexpr int kIntroSteps = 28;
 
-// The window rectangle over the middle row of cells in which every notice is drawn.
-inline constexpr plat::Rect kNoticeArea = window::kNoticeArea;
-
-// The zoom of the symbol strip up to the whole client area, then the title; the picture
-// it leaves is the first snapshot. Ends when the fanfare has played.
-void PlayIntro(Program& p);
-// The client area, 620 x 430 from (0, 0), into Image3, and back onto the window.
-void SnapshotScreen(Program& p);
-void RestoreScreen(Program& p);
-// The notice area into Image2, and back onto the window.
-void SaveNoticeArea(Program& p);
-void RestoreNoticeArea(Program& p);
+// One frame of the intro: the symbol strip zoomed from the centre of a client area of
+// (2 half_width) x (2 half_height) pixels, its view slid up 8 rows a step, so the
+// symbols roll down through the picture and it ends on the copy of symbol 7. An odd
+// client size leaves its last column or row in the background.
+void DrawIntroFrame(const Screen& screen, int step, int half_width, int half_height);
+// The title, masked onto what the intro left.
+void DrawTitle(const Screen& screen);
+// The client area, 620 x 430 from (0, 0), into the snapshot, and back onto the window.
+void SnapshotScreen(const Screen& screen);
+void RestoreScreen(const Screen& screen);
+// The notice area into its saved pixels, and back onto the window.
+void SaveNoticeArea(const Screen& screen);
+void RestoreNoticeArea(const Screen& screen);

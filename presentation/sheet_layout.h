@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/geometry.h"
+#include "rules/pay_lines.h"
 
 // Regions of the sprite sheet.
 namespace sheet {
@@ -54,6 +55,10 @@ struct Point {
   int y = 0;
 };
 
+// The window's outer size as it starts, and once a game has begun.
+inline constexpr Point kOuterSizeAtStart{620, 430};
+inline constexpr Point kOuterSizeInGame{620, 440};
+
 // The background fill is larger than the client area; the excess is clipped.
 inline constexpr plat::Rect kBackground{0, 0, 630, 440};
 inline constexpr Point kBoard{100, 74};
@@ -71,6 +76,17 @@ inline constexpr int kDigitPitch = 24;
 inline constexpr int kCounterDigits = 5;
 inline constexpr int kHiScoreDigitsY = 78;
 inline constexpr int kScoreDigitsY = 128;
+// The captions HI-SCORE and SCORE, the window's label controls (16 px letters, 8 px
+// apart, inked from the second column to the last but one). Both end kLabelGap short of
+// their plates, so the two line up, and HI-SCORE, 64 px in the 68 between the board and
+// its plate, keeps 3 px of navy on either side. Each is centred on its digits' height.
+inline constexpr int kLabelGap = 2;
+inline constexpr int kLabelHeight = 16;
+inline constexpr int kLabelAboveDigits = (sheet::kDigitZero.h - kLabelHeight) / 2;
+inline constexpr plat::Rect kHiScoreLabel{kHiScorePlate.x - kLabelGap - 64,
+                                          kHiScoreDigitsY + kLabelAboveDigits, 64, kLabelHeight};
+inline constexpr plat::Rect kScoreLabel{kScorePlate.x - kLabelGap - 40,
+                                        kScoreDigitsY + kLabelAboveDigits, 40, kLabelHeight};
 
 // Lamp i (0..6) at (20 + 84i, 8).
 inline constexpr int kLampCount = 7;
@@ -79,15 +95,15 @@ inline constexpr int kLampPitch = 84;
 
 // The marker of each pay line, indexed by line (entry 0 unused). Lines 1 to 6 are
 // centred on their row or column; 7 and 8 stand at the ends of their diagonals.
-inline constexpr std::array<Point, 9> kLineMarker{{{0, 0},
-                                                   {80, 210},
-                                                   {80, 118},
-                                                   {80, 302},
-                                                   {144, 54},
-                                                   {236, 54},
-                                                   {328, 54},
-                                                   {80, 54},
-                                                   {80, 366}}};
+inline constexpr std::array<Point, kLineCount + 1> kLineMarker{{{0, 0},
+                                                                {80, 210},
+                                                                {80, 118},
+                                                                {80, 302},
+                                                                {144, 54},
+                                                                {236, 54},
+                                                                {328, 54},
+                                                                {80, 54},
+                                                                {80, 366}}};
 
 // Every notice is drawn here, over the middle row of cells.
 inline constexpr plat::Rect kNoticeArea{104, 170, 296, 88};

@@ -3,10 +3,14 @@
 // in their numbered order and each takes its credit at once. A bet is never refunded:
 // the only way back to no lines is ClearBet after a spin or at the end of a count-out.
 
-class Program;
+#include <cstdint>
 
-// One bet, as BET and each step of the automatic bet take it: nothing with eight lines
-// bet or no credits; otherwise the bet sound to its end, the next line lit, one credit.
-void TakeBet(Program& p);
-// All eight markers unlit and no lines bet; no credit is returned.
-void ClearBet(Program& p);
+#include "rules/game_state.h"
+
+// Whether another line can be bet: fewer than every line bet, and a credit to pay it.
+bool CanBet(const GameState& s);
+// Takes one bet that CanBet allowed: the next line and its credit. Returns the line now
+// bet, for its marker.
+std::int32_t TakeBet(GameState& s);
+// No lines bet; no credit is returned.
+void ClearBet(GameState& s);

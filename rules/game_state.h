@@ -8,9 +8,14 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/pay_lines.h"
+
+// The board: three rows of three cells, numbered row by row.
+inline constexpr int kCellCount = 9;
+
 struct GameState {
   using Int = std::int32_t;
-  using Cells = std::array<Int, 9>;  // indexed by cell 0..8, row by row
+  using Cells = std::array<Int, kCellCount>;  // indexed by cell 0..8, row by row
 
   Int Credits = 0;           // the player's credits, shown as SCORE
   Int HiScore = 0;           // the highest credit count reached, shown as HI-SCORE
@@ -37,6 +42,8 @@ struct GameState {
   Cells CellX{};          // screen position of the cell's top-left corner
   Cells CellY{};
 
-  std::array<Int, 8> PayTable{};  // credits for three equal symbols, symbol 1..7 at [1..7]
-  std::array<Int, 9> LineWon{};   // [1..8]: 1 when that pay line won on the last spin
+  // Credits for three equal symbols, symbol 1..7 at [1..7].
+  std::array<Int, kSymbolCount + 1> PayTable{};
+  // [1..kLineCount]: 1 when that pay line won on the last spin.
+  std::array<Int, kLineCount + 1> LineWon{};
 };

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "app/program.h"
-
 namespace {
 constexpr int kCentreCell = 4;
 constexpr int kBonusSymbol = 3;
@@ -50,7 +48,7 @@ void RollOutcome(GameState& s, plat::RandomGenerator& generator, const plat::Tim
   if (s.ChanceMode == 1) forced_symbol = ChanceSymbolOfSpinValue(a);
   if (s.BonusMode == 1) forced_symbol = kBonusSymbol;
   const auto& symbol_of = kCellSymbols[forced_symbol];
-  for (int cell = 0; cell < 9; ++cell) s.CellSymbol[cell] = symbol_of[random.Random(1000)];
+  for (int cell = 0; cell < kCellCount; ++cell) s.CellSymbol[cell] = symbol_of[random.Random(1000)];
 
   // The more lines bet, the likelier BonusMode: BetLines in 160.
   bool bonus_started = false;
@@ -81,8 +79,4 @@ void RollOutcome(GameState& s, plat::RandomGenerator& generator, const plat::Tim
 
   generator = random;
   if (notes) *notes = OutcomeNotes{a, bonus_started, chance_started};
-}
-
-void RollOutcome(Program& p) {
-  RollOutcome(p.State, p.Random, p.platform.UtcTimeOfDay());
 }

@@ -11,8 +11,6 @@
 #include "platform/random.h"
 #include "rules/game_state.h"
 
-class Program;
-
 // What a draw decided that the state it leaves does not show: the spin value, and
 // whether a mode started (it may have ended again on the same spin). The odds tool
 // sorts its spins by these.
@@ -22,10 +20,9 @@ struct OutcomeNotes {
   bool chance_started = false;
 };
 
-// Re-seeds the program's generator from the clock and draws the spin.
-void RollOutcome(Program& p);
-// The same draw for a given time of day, on a state and generator of the caller's (the
-// odds tool plays millions of spins through here, so it allocates nothing).
+// Re-seeds the generator from the time of day and draws the spin; the generator keeps
+// the final seed. The odds tool plays millions of spins through here, so it allocates
+// nothing.
 void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now,
                  OutcomeNotes* notes = nullptr);
 

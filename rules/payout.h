@@ -1,48 +1,47 @@
 #pragma once
 // Line evaluation and the count-out of a win: every bet line with three equal symbols
 // pays the symbol's value from the pay table, and the total is counted into the
-// credits one at a time on the count-out timer.
+// credits one at a time, a credit a tick of the count-out timer.
 
-#include <array>
 #include <cstdint>
 
 #include "rules/game_state.h"
+#include "rules/pay_lines.h"
 
-class Program;
+// The fanfare a spin's won lines call for, played to its end before the count-out.
+enum class Fanfare : std::uint8_t { kNone, kBonus, kBig };
 
-// The pay lines in evaluation order: line n (1..8) is kPayLines[n - 1]. Betting n lines
-// means lines 1 to n.
-struct PayLine {
-  int cells[3];
+struct LinesResult {
+  std::int32_t total = 0;  // the spin's win
+  Fanfare fanfare = Fanfare::kNone;
 };
-inline constexpr PayLine kPayLines[8] = {
-    {{3, 4, 5}},  // 1 middle row
-    {{0, 1, 2}},  // 2 top row
-    {{6, 7, 8}},  // 3 bottom row
-    {{0, 3, 6}},  // 4 left column
-    {{1, 4, 7}},  // 5 middle column
-    {{2, 5, 8}},  // 6 right column
-    {{0, 4, 8}},  // 7 diagonal from the top left
-    {{2, 4, 6}},  // 8 diagonal from the top right
-};
-
-// What three equal symbols on a bet line pay, by symbol 1..7 (entry 0 unused): the
-// values FormCreate gives PayTable.
-inline constexpr std::array<std::int32_t, 8> kPayTable = {0, 10, 8, 20, 8, 100, 15, 200};
-
-// Intervals of the count-out timer and of the lamp chaser.
-inline constexpr std::uint32_t kCountOutWinMs = 155;
-inline constexpr std::uint32_t kCountOutFillMs = 10;  // New game's 50 starting credits
-inline constexpr std::uint32_t kLampChaserMs = 60;
 
 // The pay of line n with cells a, b, c (0 when not bet or not won); marks a won line
 // and notes its fanfare class (symbols 3, 5 and 7; the last such line decides).
 std::int32_t EvaluateLine(GameState& s, std::int32_t n, std::int32_t a, std::int32_t b,
                           std::int32_t c);
-// Every line in order, summed, without the fanfare (EvaluateLines and the odds tool).
+// Every line in order, summed (the odds tool plays millions of spins through here).
 std::int32_t EvaluateAllLines(GameState& s);
-// Every line in order; plays the fanfare to its end; returns the spin's total.
-std::int32_t EvaluateLines(Program& p);
-// Adds the total to the count-out and, when it is > 0, starts it and the lamp chaser
-// (a count-out already running goes on in its rhythm).
-void StartPayout(Program& p, std::int32_t total);
+// Every line in order, with the fanfare the spin calls for.
+LinesResult EvaluateLines(GameState& s);
+// The fanfare of a fanfare class: symbol 3 has its own, 5 and 7 share the big one.
+Fanfare FanfareOfKind(std::int32_t fanfare_kind);
+
+// Adds a win to whatever is still being counted in. Returns whether there was a win,
+// that is whether the count-out and the lamp chaser are to run.
+bool AddWin(GameState& s, std::int32_t total);
+
+// What a tick of the count-out does, in two steps around its pay sound.
+// Whether a credit is still to come: otherwise the tick is the closing one.
+bool CreditPending(const GameState& s);
+// One credit into Credits (and HiScore, when passed), and the markers' blink phase
+// turned over. Comes before the pay sound.
+void CountInCredit(GameState& s);
+// The credit counted in taken off what is pending. Comes after the pay sound.
+void TakeOffCountedCredit(GameState& s);
+// The closing tick: no fanfare any more, and the bet cleared.
+void EndCountOut(GameState& s);
+
+// Only a spin on the last credits that won nothing ends the game: a win leaves
+// PayoutPending above 0, and its count-out brings the credits back.
+bool GameIsOver(const GameState& s);

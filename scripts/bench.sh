@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 build=build-bench
 
 if [ "${1:-}" != "--measure" ]; then
-  bash scripts/install-deps.sh
+  bash scripts/install-deps.sh test
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANDORIK_BENCHMARKS=ON >/dev/null
   cmake --build "$build" -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" \
     --target real_spin_bench zandorik_startup_probe hot_paths_bench odds_bench >/dev/null

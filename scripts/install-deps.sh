@@ -1,17 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build, run and test, and only those
-# that are missing: when everything is there it does nothing.
+# Installs the Debian 12 packages that are missing for what is asked, and nothing else:
+# when everything is there it does nothing.
+#
+#   scripts/install-deps.sh [play] [test] [package]     (default: play)
+#
+#   play      build and play the game (the play command)
+#   test      also the tests, benchmarks and fuzz targets (the test command)
+#   package   also build, check and unpack the Debian package (the package command)
 set -euo pipefail
 
-packages=(
+play=(
   g++ cmake ninja-build pkg-config          # the build
-  libgtest-dev libbenchmark-dev             # tests and benchmarks
   qt6-base-dev libsdl2-mixer-dev            # the window and the sound
   fonts-ipafont-gothic                      # the game's Japanese fonts
+)
+test=(
+  libgtest-dev libbenchmark-dev             # tests and benchmarks
   xvfb xauth                                # a display for the window benchmarks
   clang libclang-rt-14-dev                  # the fuzz targets
   desktop-file-utils                        # checks the desktop entry
 )
+package=(
+  dpkg-dev debhelper fakeroot               # builds the .deb
+  lintian                                   # checks it
+  appstream desktop-file-utils              # checks its metadata and desktop entry
+  man-db                                    # checks its manual pages
+)
+
+packages=("${play[@]}")
+for group in "$@"; do
+  case $group in
+    play) ;;
+    test) packages+=("${test[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    *) echo "usage: $0 [play] [test] [package]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,6 +43,8 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# A package asked for by two groups is installed once.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk 'NF && !seen[$0]++')
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in a normal build, then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; builds, unpacks and starts the Debian
+# package; and runs the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test package
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
@@ -13,6 +14,9 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+
+# The Debian package, from a clean copy of the tree: built, checked, unpacked and started.
+bash tests/package/package_test.sh
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDORIK_SANITIZE=ON \
   -DZANDORIK_BENCHMARKS=OFF >/dev/null

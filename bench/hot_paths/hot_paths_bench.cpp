@@ -20,8 +20,8 @@ void AnimationFrame(benchmark::State& state) {
   Program& p = fx.p();
   for (int i = 0; i < 9; ++i) p.State.CellSpeed[i] = 8;
   for (auto _ : state) {
-    AdvanceStrips(p);
-    DrawCells(p);
+    AdvanceStrips(p.State);
+    DrawCells(p.Form1->screen(), p.State);
     // Presenting: what a backend sends to the screen is the changed part.
     benchmark::DoNotOptimize(p.Form1->Canvas.TakeChanged());
   }
@@ -46,8 +46,8 @@ void NoticeComposition(benchmark::State& state) {
   fx.NewGameAndFill();
   Program& p = fx.p();
   for (auto _ : state) {
-    ComposeNotice(p, 138, 300, 104, 170, 296, 88);
-    RestoreNoticeArea(p);
+    ComposeNotice(p.Form1->screen(), 138, 300, 104, 170, 296, 88);
+    RestoreNoticeArea(p.Form1->screen());
   }
 }
 BENCHMARK(NoticeComposition);

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
+#include <cstring>
+
 #include "platform/qt/fonts.h"
 
 namespace qtui {
@@ -76,37 +79,107 @@ class DialogWindow : public QDialog {
 
 }  // namespace
 
-SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent) {
+SurfaceView::SurfaceView(QWidget* parent, const plat::Bitmap& surface)
+    : QWidget(parent), surface_(surface) {
   // Every pixel of the client area comes from the surface.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  FitSurface();
 }
 
-void SurfaceView::SetSize(int width, int height) {
-  if (picture_.width() == width && picture_.height() == height) return;
-  picture_ = QImage(width, height, QImage::Format_RGB32);
-  picture_.fill(Qt::black);
-  resize(width, height);
+void SurfaceView::FitSurface() {
+  Rewrap();
+  if (size() != shared_.size()) resize(shared_.size());
 }
 
-void SurfaceView::Show(const plat::Bitmap& surface, const plat::Rect& part) {
-  const plat::Rect r = plat::Intersect(plat::Intersect(part, surface.Bounds()),
-                                       plat::Rect{0, 0, picture_.width(), picture_.height()});
-  if (r.Empty()) return;
-  for (int y = r.y; y < r.Bottom(); ++y) {
-    const plat::Pixel* from = surface.Row(y) + r.x;
-    auto* to = reinterpret_cast<QRgb*>(picture_.scanLine(y)) + r.x;
-    for (int x = 0; x < r.w; ++x) to[x] = 0xFF000000u | from[x];
+bool SurfaceView::Rewrap() {
+  const auto* pixels = reinterpret_cast<const uchar*>(surface_.Pixels().data());
+  if (shared_.constBits() == pixels && shared_.width() == surface_.Width() &&
+      shared_.height() == surface_.Height()) {
+    return false;
   }
-  update(r.x, r.y, r.w, r.h);
+  // Read only: Qt never writes into the game's surface.
+  shared_ = surface_.IsEmpty()
+                ? QImage()
+                : QImage(pixels, surface_.Width(), surface_.Height(),
+                         static_cast<qsizetype>(surface_.Width()) * 4, QImage::Format_RGB32);
+  enlarged_ = QImage();  // made anew at the new size
+  return true;
+}
+
+void SurfaceView::Show(const plat::ChangedParts& parts) {
+  if (!Refresh()) {
+    update();  // the whole picture was made anew
+    return;
+  }
+  for (const plat::Rect& part : parts) {
+    const plat::Rect r = plat::Intersect(part, surface_.Bounds());
+    if (r.Empty()) continue;
+    if (scale_ > 1) Enlarge(r);
+    update(r.x, r.y, r.w, r.h);
+  }
+}
+
+void SurfaceView::ShowAll() {
+  if (Refresh() && scale_ > 1) Enlarge(surface_.Bounds());
+  update();
+}
+
+bool SurfaceView::Refresh() {
+  const bool moved = Rewrap();
+  // Whole factors only (the application rounds the desktop's factor).
+  const int scale = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+  const bool fits = scale == 1 || (enlarged_.width() == shared_.width() * scale &&
+                                   enlarged_.height() == shared_.height() * scale);
+  if (!moved && scale == scale_ && fits) return true;
+  scale_ = scale;
+  enlarged_ = QImage();
+  if (scale_ > 1 && !shared_.isNull()) {
+    enlarged_ = QImage(shared_.width() * scale_, shared_.height() * scale_, QImage::Format_RGB32);
+    Enlarge(surface_.Bounds());
+  }
+  return false;
+}
+
+void SurfaceView::Enlarge(const plat::Rect& part) {
+  const plat::Rect r = plat::Intersect(part, surface_.Bounds());
+  const int s = scale_;
+  if (r.Empty() || enlarged_.width() != surface_.Width() * s ||
+      enlarged_.height() != surface_.Height() * s) {
+    return;
+  }
+  const auto row_bytes = static_cast<std::size_t>(r.w) * s * sizeof(QRgb);
+  for (int y = r.y; y < r.Bottom(); ++y) {
+    const plat::Pixel* from = surface_.Row(y) + r.x;
+    auto* first = reinterpret_cast<QRgb*>(enlarged_.scanLine(y * s)) + r.x * s;
+    QRgb* to = first;
+    for (int x = 0; x < r.w; ++x) {
+      const QRgb v = 0xFF000000u | from[x];
+      for (int k = 0; k < s; ++k) *to++ = v;
+    }
+    for (int k = 1; k < s; ++k) {
+      std::memcpy(reinterpret_cast<QRgb*>(enlarged_.scanLine(y * s + k)) + r.x * s, first,
+                  row_bytes);
+    }
+  }
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
+  Refresh();
   QPainter painter(this);
-  // Drawn at logical coordinates with smoothing off: on a scaled screen each pixel
-  // becomes a block of whole device pixels.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect area = event->rect();
-  painter.drawImage(area, picture_, area);
+  if (scale_ > 1 && !enlarged_.isNull()) {
+    // In device pixels: the enlarged picture goes to the backing store one to one.
+    painter.setWorldTransform(QTransform::fromScale(1.0 / scale_, 1.0 / scale_));
+  }
+  const QImage& picture = scale_ > 1 && !enlarged_.isNull() ? enlarged_ : shared_;
+  const int s = &picture == &enlarged_ ? scale_ : 1;
+  // Each part on its own, clipped to itself: Qt then copies rows straight across,
+  // rather than the box around all the parts.
+  for (const QRect& logical : event->region()) {
+    const QRect r(logical.x() * s, logical.y() * s, logical.width() * s, logical.height() * s);
+    painter.setClipRect(r);
+    painter.drawImage(r.topLeft(), picture, r);
+  }
 }
 
 FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar_height)
@@ -118,11 +191,11 @@ FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar
     top_ = dialog_;
   }
   top_->setFont(ToQFont(form.Font));
-  client_ = new SurfaceView(top_);
+  client_ = new SurfaceView(top_, form_.Canvas);
   client_->move(0, menu_bar_height_);
   BuildMenu();
   Sync();
-  client_->Show(form_.Canvas, form_.Canvas.Bounds());
+  client_->ShowAll();
   form_.Canvas.TakeChanged();
 }
 
@@ -161,19 +234,23 @@ void FormWindow::AddMenuItem(QWidget* container, plat::TMenuItem* item) {
 }
 
 void FormWindow::Present() {
-  const plat::Rect changed = form_.Canvas.TakeChanged();
-  if (!changed.Empty()) client_->Show(form_.Canvas, changed);
+  const plat::ChangedParts changed = form_.Canvas.TakeChangedParts();
+  if (!changed.Empty()) client_->Show(changed);
 }
 
 void FormWindow::SyncSize() {
   const int width = form_.ClientWidth();
   const int height = form_.ClientHeight();
-  if (client_->Picture().width() == width && client_->Picture().height() == height) return;
-  client_->SetSize(width, height);
+  const QSize outer(width, height + menu_bar_height_);
+  if (client_->size() == QSize(width, height) && top_->minimumSize() == outer &&
+      top_->maximumSize() == outer) {
+    return;
+  }
+  client_->FitSurface();
   if (menu_bar_) menu_bar_->setGeometry(0, 0, width, menu_bar_height_);
   // Growing keeps the top-left corner where it is.
-  top_->setFixedSize(width, height + menu_bar_height_);
-  client_->Show(form_.Canvas, form_.Canvas.Bounds());
+  top_->setFixedSize(outer);
+  client_->ShowAll();
 }
 
 void FormWindow::Sync() {

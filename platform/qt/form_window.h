@@ -30,22 +30,40 @@ class FormWindowEvents {
   virtual void CloseRequested(plat::TForm& form) = 0;
 };
 
-// The client area: the surface's pixels, drawn one to one in logical pixels. On a
-// screen the desktop scales, each pixel becomes a block of whole device pixels with no
-// smoothing, so the pictures stay sharp.
+// The client area: the surface's pixels, drawn one to one in logical pixels. At scale 1
+// Qt paints straight from the surface's own memory (its pixels 0x00RRGGBB are Qt's
+// 32-bit RGB, whose top byte is not used), so the only copy between the game and the
+// window system is the one into the backing store. On a screen the desktop scales by
+// a whole factor, each pixel becomes a block of whole device pixels with no smoothing,
+// so the pictures stay sharp: the changed parts are enlarged into a picture of device
+// pixels, which is then painted one to one as well.
 class SurfaceView : public QWidget {
  public:
-  explicit SurfaceView(QWidget* parent);
-  void SetSize(int width, int height);
-  // Copies `part` of the surface into the picture on the screen.
-  void Show(const plat::Bitmap& surface, const plat::Rect& part);
-  const QImage& Picture() const { return picture_; }
+  SurfaceView(QWidget* parent, const plat::Bitmap& surface);
+  // Follows the surface's size.
+  void FitSurface();
+  // Sends these parts of the surface to the screen.
+  void Show(const plat::ChangedParts& parts);
+  void ShowAll();
+  // Device pixels per pixel of the surface.
+  int Scale() const { return scale_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;
+  // Wraps the surface's memory again when the surface has moved or changed its size;
+  // true when it did.
+  bool Rewrap();
+  // Brings the pictures in line with the surface's place and size and the screen's
+  // scale; false when that made them anew from the whole surface.
+  bool Refresh();
+  void Enlarge(const plat::Rect& part);
+
+  const plat::Bitmap& surface_;
+  QImage shared_;    // the surface's own pixels
+  QImage enlarged_;  // device pixels, at a scale above 1
+  int scale_ = 1;
 };
 
 class FormWindow {

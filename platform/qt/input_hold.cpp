@@ -63,8 +63,8 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::Expose) {
     if (auto* window = qobject_cast<QWindow*>(receiver); window && window->isExposed()) {
-      // Qt would rather widgets repaint from its paint events, but the game paints the
-      // exposed part itself, so it needs the part the window system named.
+      // The part the window system named (Qt would rather widgets repaint from their
+      // paint events, which they also do).
       QT_WARNING_PUSH
       QT_WARNING_DISABLE_DEPRECATED
       const QRegion region = static_cast<QExposeEvent*>(event)->region();

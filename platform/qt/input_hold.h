@@ -10,8 +10,8 @@
 // click or key that reaches a button or menu item later is judged against the control
 // as it was then (a click on START greyed by a spin must not play a spin afterwards).
 //
-// The same application-wide filter reports the window system's exposures, which the
-// game answers with its paint handler.
+// The same application-wide filter reports the window system's exposures, so that the
+// screen is brought up to date from the surface before Qt repaints the exposed part.
 
 #include <QEvent>
 #include <QObject>

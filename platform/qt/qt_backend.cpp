@@ -19,6 +19,7 @@
 #include "platform/paint.h"
 #include "platform/qt/backend_state.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/no_display_exit.h"
 #include "platform/wav_reader.h"
 
 namespace qtui {
@@ -58,7 +59,12 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   // Whole-number scale factors only: the pictures are enlarged by whole pixels.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  auto app = std::make_unique<QApplication>(argc, argv);
+  std::unique_ptr<QApplication> app;
+  {
+    // Without a display: one line on stderr and exit code 1, not an abort.
+    const NoDisplayExit no_display;
+    app = std::make_unique<QApplication>(argc, argv);
+  }
   // The window's own close path decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("zandorik"));
@@ -84,14 +90,13 @@ QtBackend::State::State(QtBackend& b, int& argc, char** argv)
   wake.setTimerType(Qt::PreciseTimer);
   hold = std::make_unique<InputHold>(InputHold::Hooks{
       [this] { return GameBusy(); }, [this](QWindow* window) { return IsGameWindow(window); },
-      [this](QWindow* window, const QRegion& region) {
-        FormWindow* w = WindowOf(window);
-        if (!w) return;
-        // The screen is brought up to date from the surface at once; the game's own
-        // paint of the area follows between handlers.
-        w->Present();
-        const QRect r = region.boundingRect().translated(-w->Client()->pos());
-        backend.Invalidate(w->form(), plat::Rect{r.x(), r.y(), r.width(), r.height()});
+      [this](QWindow* window, const QRegion&) {
+        // The window keeps its own contents: an uncovered part shows what the game last
+        // drew, from the surface, and the game's paint handler is not called for it (it
+        // would put back an older snapshot).
+        if (FormWindow* w = WindowOf(window)) w->Present();
+        // A paint the game asked for (the first one) waits for the window to be shown.
+        backend.Rearm();
       },
       [this] { return UsableNow(); }});
 }

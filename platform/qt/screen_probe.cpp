@@ -34,16 +34,6 @@ QWindow* WindowHandle(QtBackend& backend, const plat::TForm& form) {
   return w ? w->TopLevel()->windowHandle() : nullptr;
 }
 
-plat::Bitmap ToBitmap(QPixmap pixmap) {
-  pixmap.setDevicePixelRatio(1.0);
-  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-  plat::Bitmap shown(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) shown.At(x, y) = row[x] & 0xFFFFFFu;
-  }
-  return shown;
-}
 }  // namespace
 
 void ScreenProbe::After(int ms, std::function<void()> action) {
@@ -114,16 +104,60 @@ bool ScreenProbe::CloseBoxOnly(const plat::TForm& form) const {
 
 plat::Bitmap ScreenProbe::GrabClient(const plat::TForm& form) const {
   const FormWindow* w = backend_.state().WindowOf(form);
-  return w ? ToBitmap(w->Client()->grab()) : plat::Bitmap();
+  if (!w) return plat::Bitmap();
+  QPixmap pixmap = w->Client()->grab();
+  pixmap.setDevicePixelRatio(1.0);
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  plat::Bitmap shown(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) shown.At(x, y) = row[x] & 0xFFFFFFu;
+  }
+  return shown;
 }
+
+namespace {
+plat::Bitmap ToBitmap(const QImage& grabbed) {
+  const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
+  plat::Bitmap shown(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) shown.At(x, y) = row[x] & 0xFFFFFFu;
+  }
+  return shown;
+}
+}  // namespace
 
 plat::Bitmap ScreenProbe::GrabScreen(const plat::TForm& form) const {
   const FormWindow* w = backend_.state().WindowOf(form);
   QScreen* screen = w ? w->TopLevel()->screen() : nullptr;
   if (!screen) return plat::Bitmap();
-  const QRect client = w->Client()->geometry();
-  return ToBitmap(screen->grabWindow(w->TopLevel()->winId(), client.x(), client.y(), client.width(),
-                                     client.height()));
+  const QWidget* client = w->Client();
+  const QPoint at = client->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+  QPixmap pixmap = screen->grabWindow(0, at.x(), at.y(), client->width(), client->height());
+  pixmap.setDevicePixelRatio(1.0);
+  return ToBitmap(pixmap.toImage());
+}
+
+void ScreenProbe::CoverAndUncover(const plat::TForm& form) {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  if (!w) return;
+  QWidget* top = w->TopLevel();
+  {
+    QWidget cover(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    cover.setAutoFillBackground(true);
+    QPalette palette = cover.palette();
+    palette.setColor(QPalette::Window, Qt::magenta);
+    cover.setPalette(palette);
+    cover.setGeometry(QRect(top->mapToGlobal(QPoint(0, 0)), top->size()));
+    cover.show();
+    RunEventsFor(200);
+  }
+  RunEventsFor(200);
+  top->hide();
+  RunEventsFor(100);
+  top->show();
+  RunEventsFor(200);
 }
 
 bool ScreenProbe::Shown(const plat::TControl& control) const {

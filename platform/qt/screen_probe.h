@@ -38,9 +38,12 @@ class ScreenProbe {
   bool CloseBoxOnly(const plat::TForm& form) const;
   // What the client area shows, buttons and labels included.
   plat::Bitmap GrabClient(const plat::TForm& form) const;
-  // The client area as the window system holds it: only what has really been painted
-  // into the window, not what a repaint of it would draw.
+  // The client area as the screen shows it, read back from the window system.
   plat::Bitmap GrabScreen(const plat::TForm& form) const;
+  // Covers the whole window with another window and takes that away again, then hides
+  // the window and shows it again (as a minimise and restore does): the window system
+  // asks the window for its contents each time.
+  void CoverAndUncover(const plat::TForm& form);
 
   // --- Controls and menu items as the window shows them ---------------------------------
   bool Shown(const plat::TControl& control) const;

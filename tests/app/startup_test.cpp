@@ -10,7 +10,7 @@ namespace {
 using testing_support::GameFixture;
 
 TEST(StartUp, TheWindowAfterFormCreate) {
-  GameFixture fx({}, false);
+  GameFixture fx({.show = false});
   TForm1& f = fx.form();
   const GameState& s = fx.state();
   EXPECT_TRUE(fx.sim.error_boxes.empty());
@@ -41,7 +41,7 @@ TEST(StartUp, TheWindowAfterFormCreate) {
 }
 
 TEST(StartUp, TheMenuInItsOrder) {
-  GameFixture fx({}, false);
+  GameFixture fx({.show = false});
   TForm1& f = fx.form();
   ASSERT_EQ(f.MainMenu1.Items, (std::vector<plat::TMenuItem*>{&f.game, &f.K1}));
   EXPECT_EQ(f.game.Items(), (std::vector<plat::TMenuItem*>{&f.gamestart, &f.gameload, &f.gamesave,
@@ -53,7 +53,8 @@ TEST(StartUp, TheMenuInItsOrder) {
 }
 
 // A sheet that cannot be loaded stops FormCreate at its first step: the error box, then
-// the window in its design state, running on with an empty sheet.
+// the window in its design state (but for Load and Save, which wait for a game), running
+// on with an empty sheet.
 TEST(StartUp, ASheetThatCannotBeLoaded) {
   struct Case {
     const char* what;
@@ -93,7 +94,7 @@ TEST(StartUp, ASheetThatCannotBeLoaded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    GameFixture fx({}, false);
+    GameFixture fx({.show = false});
     c.spoil(fx.dir);
     fx.sim.error_boxes.clear();
     fx.Start(true);
@@ -104,13 +105,30 @@ TEST(StartUp, ASheetThatCannotBeLoaded) {
     EXPECT_EQ(f.ClientWidth(), 593);
     EXPECT_EQ(f.ClientHeight(), 371);
     EXPECT_TRUE(f.Label1.Visible && f.Label2.Visible);
-    EXPECT_TRUE(f.gameload.Enabled && f.gamesave.Enabled);
+    EXPECT_FALSE(f.gameload.Enabled || f.gamesave.Enabled);
     EXPECT_EQ(fx.state().HiScore, 0);
     EXPECT_EQ(fx.state().CellStripY, GameState::Cells{});
     EXPECT_TRUE(fx.p().SheetBitmap().IsEmpty());
     EXPECT_NE(fx.p().AboutBox, nullptr);  // start-up went on with the version dialog
     EXPECT_TRUE(f.Visible);
   }
+}
+
+// After a sheet error, Save (with nothing in memory but zeros) must not be able to
+// overwrite the player's scores before a game is in progress; New game then offers it
+// as after a normal start.
+TEST(StartUp, AfterASheetErrorSaveWaitsForAGame) {
+  const std::vector<std::uint8_t> scores = {44, 136};  // 300 and 5000, low bytes only
+  GameFixture fx({.score = scores, .show = false});
+  std::remove(fx.dir.File("slot20.bmp").c_str());
+  fx.Start(true);
+  EXPECT_FALSE(fx.sim.Choose(fx.form().gamesave));
+  EXPECT_FALSE(fx.sim.Choose(fx.form().gameload));
+  EXPECT_EQ(testing_support::ReadBytes(fx.dir.File("pts.dat")), scores);
+
+  fx.NewGameAndFill();
+  EXPECT_TRUE(fx.sim.Choose(fx.form().gamesave));
+  EXPECT_EQ(testing_support::ReadBytes(fx.dir.File("pts.dat"))[0], 50);
 }
 
 TEST(StartUp, ClosingTheWindowReleasesTheSheetAndEndsTheProgram) {

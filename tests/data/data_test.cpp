@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "rules/pay_lines.h"
 
 namespace {
 
@@ -187,6 +188,37 @@ TEST_F(SheetTest, TheTenDigitsDiffer) {
       EXPECT_FALSE(SamePixels({64, 36 * a, 24, 36}, {64, 36 * b, 24, 36})) << a << " and " << b;
 }
 
+// The words of the game-over plate stay inside its red border, with dark plate between
+// (on the window the plate is only stretched, so what holds here holds there).
+TEST_F(SheetTest, GameOverLettersStayInsideTheRedBorder) {
+  const plat::Bitmap& s = Sheet().pixels;
+  const Region plate = kMasked[0].picture;
+  const auto channel = [](plat::Pixel p, int shift) { return (p >> shift) & 0xFF; };
+  const auto red = [&](plat::Pixel p) {
+    return channel(p, 16) >= 0xA0 && channel(p, 8) < 0x70 && channel(p, 0) < 0x80;
+  };
+  const auto letter = [&](plat::Pixel p) {  // the white to grey of the words
+    return channel(p, 16) >= 0x80 && channel(p, 8) >= 0x80 && channel(p, 0) >= 0x90;
+  };
+  constexpr int kClearance = 4;
+  int letter_rows = 0;
+  for (int y = 0; y < plate.h; ++y) {
+    int left_red = -1, right_red = plate.w, first = plate.w, last = -1;
+    for (int x = 0; x < plate.w; ++x) {
+      const plat::Pixel p = s.At(plate.x + x, plate.y + y);
+      if (red(p) && x < plate.w / 2) left_red = x;
+      if (red(p) && x >= plate.w / 2 && right_red == plate.w) right_red = x;
+      if (letter(p)) first = std::min(first, x), last = x;
+    }
+    if (last < 0) continue;
+    ++letter_rows;
+    // Where the words run over the border, its red is gone from the row altogether.
+    EXPECT_TRUE(left_red >= 0 && first - left_red >= kClearance) << "row " << y;
+    EXPECT_TRUE(right_red < plate.w && right_red - last >= kClearance) << "row " << y;
+  }
+  EXPECT_GT(letter_rows, plate.h / 3) << "no words found on the plate";
+}
+
 // Just enough of a WAV reader for our own files; the platform's reader can take its
 // place once it is in.
 struct Wave {
@@ -274,6 +306,29 @@ TEST(HelpFileTest, IsAnHtmlPageInUtf8) {
   EXPECT_NE(text.find("charset=\"utf-8\""), std::string::npos);
   EXPECT_NE(text.find("配当表"), std::string::npos);
   EXPECT_NE(text.find("English"), std::string::npos);
+}
+
+// The help window shows data/ZANDORIK.HLP; tools/help holds the page it is copied from.
+TEST(HelpFileTest, IsTheCopyOfTheHelpPage) {
+  const Bytes page = ReadAll("../tools/help/zandorik_help.html");
+  ASSERT_FALSE(page.empty());
+  EXPECT_TRUE(ReadAll("ZANDORIK.HLP") == page) << "run tools/make_data.sh";
+}
+
+TEST(HelpFileTest, PaysWhatTheGamePays) {
+  const Bytes b = ReadAll("ZANDORIK.HLP");
+  const std::string text(b.begin(), b.end());
+  const std::pair<const char*, int> symbols[] = {
+      {"Red seven", 7}, {"BAR", 5}, {"Watermelon (bonus symbol)", 3}, {"Bell", 6}, {"Cherries", 1},
+      {"Lemon", 2},     {"Plum", 4}};
+  for (const auto& [name, symbol] : symbols) {
+    const std::string row = std::string("<tr><td>") + name + "</td><td align=\"right\">" +
+                            std::to_string(kPayTable[symbol]) + "</td></tr>";
+    EXPECT_NE(text.find(row), std::string::npos) << row;
+  }
+  const std::string best = std::to_string(kPayTable[7] * kLineCount);
+  EXPECT_NE(text.find("最高の " + best + " 点"), std::string::npos) << best;
+  EXPECT_NE(text.find("the best spin pays " + best), std::string::npos) << best;
 }
 
 }  // namespace

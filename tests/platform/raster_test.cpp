@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/raster.h"
 
 namespace {
@@ -96,6 +98,45 @@ TEST(Raster, SetSizeKeepsPixelsOnlyWhenTheSizeIsUnchanged) {
   EXPECT_EQ(b.At(1, 1), plat::kBlack);
   b.SetSize(-5, 2);
   EXPECT_TRUE(b.IsEmpty());
+}
+
+std::vector<plat::Rect> Parts(Bitmap& b) {
+  const plat::ChangedParts parts = b.TakeChangedParts();
+  return {parts.begin(), parts.end()};
+}
+
+// What reaches the screen is the rectangles drawn, not the box around them: a frame's
+// nine cells are nine copies, the gaps between them untouched.
+TEST(Raster, ChangedPartsAreTheRectanglesDrawn) {
+  Bitmap surface(200, 200);
+  surface.TakeChanged();
+  const Bitmap cell(10, 10, 0x123456);
+  for (int i = 0; i < 9; ++i) {
+    plat::BitBlt(surface, 20 * (i % 3), 20 * (i / 3), 10, 10, cell, 0, 0, RasterOp::SRCCOPY);
+  }
+  EXPECT_EQ(surface.Changed(), (plat::Rect{0, 0, 50, 50}));
+  const std::vector<plat::Rect> nine = Parts(surface);
+  ASSERT_EQ(nine.size(), 9u);
+  EXPECT_EQ(nine[4], (plat::Rect{20, 20, 10, 10}));
+  EXPECT_TRUE(surface.Changed().Empty());
+  EXPECT_TRUE(Parts(surface).empty());
+
+  // A part inside another adds nothing; one that holds others replaces them; a part is
+  // cut to the bitmap.
+  plat::FillRect(surface, plat::Rect{0, 0, 10, 10}, 1);
+  plat::FillRect(surface, plat::Rect{2, 2, 3, 3}, 2);
+  plat::FillRect(surface, plat::Rect{190, 190, 30, 30}, 3);
+  plat::FillRect(surface, plat::Rect{0, 0, 60, 20}, 4);
+  EXPECT_EQ(Parts(surface), (std::vector<plat::Rect>{{190, 190, 10, 10}, {0, 0, 60, 20}}));
+
+  // Past the most it keeps, the parts merge into their box.
+  for (int i = 0; i <= plat::ChangedParts::kMost; ++i) {
+    plat::FillRect(surface, plat::Rect{10 * i, 100, 5, 5}, 5);
+  }
+  EXPECT_EQ(Parts(surface), (std::vector<plat::Rect>{{0, 100, 165, 5}}));
+  surface.MarkChanged(plat::Rect{1, 1, 2, 2});
+  EXPECT_EQ(surface.TakeChanged(), (plat::Rect{1, 1, 2, 2}));
+  EXPECT_TRUE(Parts(surface).empty());
 }
 
 }  // namespace

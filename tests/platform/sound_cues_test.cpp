@@ -41,7 +41,7 @@ TEST(WavePlayer, FlagsFollowWhereLoopAndAsync) {
 }
 
 TEST(SoundCues, TheSevenPlayersAsTheWindowsDesignSetsThem) {
-  GameFixture fx({}, false);
+  GameFixture fx({.show = false});
   const std::pair<const char*, bool> expected[] = {
       {"stop.wav", true},   {"bet.wav", false},  {"start.wav", true}, {"pay.wav", true},
       {"payend.wav", true}, {"fan1.wav", false}, {"fan2.wav", false}};
@@ -58,13 +58,13 @@ TEST(SoundCues, SyncCueHoldsForItsLengthAsyncReturnsAtOnce) {
   testing_support::DataLengths lengths;
   lengths.bet = 130;
   lengths.fan1 = 2400;
-  GameFixture fx(lengths, false);
+  GameFixture fx({.lengths = lengths, .show = false});
   const auto start = fx.sim.Now();
-  PlayCue(fx.p(), 1);
+  fx.p().Form1->PlayCue(Cue::kBet);
   EXPECT_EQ(fx.sim.Now() - start, 130);
-  PlayCue(fx.p(), 3);
+  fx.p().Form1->PlayCue(Cue::kPay);
   EXPECT_EQ(fx.sim.Now() - start, 130);
-  PlayCue(fx.p(), 5);
+  fx.p().Form1->PlayCue(Cue::kBigFanfare);
   EXPECT_EQ(fx.sim.Now() - start, 130 + 2400);
   ASSERT_EQ(fx.sim.sounds.size(), 3u);
   EXPECT_EQ(fx.sim.sounds[1].name, "pay.wav");
@@ -73,16 +73,16 @@ TEST(SoundCues, SyncCueHoldsForItsLengthAsyncReturnsAtOnce) {
 }
 
 TEST(SoundCues, CuesOutsideTheTableAndMissingFilesPlayNothingQuietly) {
-  GameFixture fx({}, false);
-  PlayCue(fx.p(), 7);
-  PlayCue(fx.p(), -1);
+  GameFixture fx({.show = false});
+  fx.p().Form1->PlayCue(static_cast<Cue>(7));
+  fx.p().Form1->PlayCue(static_cast<Cue>(-1));
   EXPECT_TRUE(fx.sim.sounds.empty());
   std::remove(fx.dir.File("bet.wav").c_str());
   testing_support::WriteBytes(fx.dir.File("fan1.wav"), {'R', 'I', 'F', 'F', 1, 2});
   const auto start = fx.sim.Now();
   const std::size_t errors = fx.sim.error_boxes.size();
-  PlayCue(fx.p(), 1);
-  PlayCue(fx.p(), 5);
+  fx.p().Form1->PlayCue(Cue::kBet);
+  fx.p().Form1->PlayCue(Cue::kBigFanfare);
   ASSERT_EQ(fx.sim.sounds.size(), 2u);
   EXPECT_FALSE(fx.sim.sounds[0].ok);
   EXPECT_FALSE(fx.sim.sounds[1].ok);

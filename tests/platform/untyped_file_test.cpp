@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 
 #include "platform/errors.h"
@@ -97,10 +98,22 @@ TEST_F(UntypedFileTest, EachFailureRaisesItsCode) {
   // Writing to a file opened for reading only is refused.
   EXPECT_EQ(CodeOf([&] { one.BlockWrite(buf, 1); }), 5);
 
-  // The disk full: every write to /dev/full fails with no space left.
-  plat::UntypedFile full(sim, "/dev/full");
-  full.Reset(plat::FileMode::fmOpenWrite);
-  EXPECT_EQ(CodeOf([&] { full.BlockWrite(buf, 1); }), 101);
+  // A device is no file, even one that takes writes.
+  plat::UntypedFile device(sim, "/dev/null");
+  EXPECT_EQ(CodeOf([&] { device.Reset(plat::FileMode::fmOpenWrite); }), 5);
+
+  // The disk full: no file may grow past 1 byte, so the second byte of a write fails
+  // with no space for it.
+  const int status = InChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit lim{1, 1};
+    if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) return 90;
+    sim::SimBackend child(dir.path());
+    plat::UntypedFile full(child, "full.dat");
+    full.Rewrite();
+    return CodeOf([&] { full.BlockWrite(buf, 2); }) == 101 ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(UntypedFileTest, ReadOnlyFileOpenedForWritingIsAccessDenied) {
@@ -157,19 +170,11 @@ TEST_F(UntypedFileTest, AFileLockedByAnotherProgramIsInUse) {
   ::close(other);
 }
 
-TEST_F(UntypedFileTest, ReplaceFilePutsTheNewFileInPlace) {
-  testing_support::WriteBytes(dir.File("pts.dat"), {1, 2});
-  testing_support::WriteBytes(dir.File("pts.new"), {3, 4, 5});
-  plat::ReplaceFile(sim, "pts.new", "pts.dat");
-  EXPECT_EQ(testing_support::ReadBytes(dir.File("pts.dat")), (std::vector<std::uint8_t>{3, 4, 5}));
-  EXPECT_EQ(CodeOf([&] { plat::ReplaceFile(sim, "pts.new", "pts.dat"); }), 2);
-}
-
 TEST(IoErrors, OsErrorsMapToTheOldCodes) {
   const std::pair<int, int> cases[] = {
-      {ENOENT, 2},   {ENOTDIR, 3},      {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4},
-      {EACCES, 5},   {EPERM, 5},        {EISDIR, 5},       {EROFS, 5},  {ENOSPC, 101},
-      {EDQUOT, 101}, {EWOULDBLOCK, 32}, {EBUSY, 32},       {EIO, 31},
+      {ENOENT, 2},   {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4},
+      {EACCES, 5},   {EPERM, 5},    {EISDIR, 5},       {EROFS, 5},  {ENXIO, 5},
+      {ENOSPC, 101}, {EDQUOT, 101}, {EWOULDBLOCK, 32}, {EBUSY, 32}, {EIO, 31},
   };
   for (const auto& [err, code] : cases) EXPECT_EQ(plat::IoCodeFromErrno(err), code) << err;
 }

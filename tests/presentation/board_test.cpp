@@ -2,7 +2,7 @@
 
 #include "presentation/board.h"
 #include "presentation/sheet_layout.h"
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST(Board, SetupBoardLaysOutTheEmptyBoard) {
   ASSERT_TRUE(fx.sim.error_boxes.empty());
   // A repaint already pending must not paint the snapshot (the intro) over the board.
   fx.sim.Expose(fx.form(), fx.surface().Bounds());
-  SetupBoard(fx.p());
+  fx.p().Form1->SetupBoard();
   fx.sim.RunPending();
   const plat::Bitmap& s = fx.surface();
 
@@ -59,7 +59,7 @@ TEST(Board, SetupBoardLaysOutTheEmptyBoard) {
 
 TEST(Board, CountersShowFiveDigitsAndStopAtTheLargest) {
   GameFixture fx;
-  SetupBoard(fx.p());
+  fx.p().Form1->SetupBoard();
   struct Case {
     std::int32_t credits, hiscore;
     const char* score_shown;
@@ -74,7 +74,7 @@ TEST(Board, CountersShowFiveDigitsAndStopAtTheLargest) {
   for (const Case& c : cases) {
     fx.state().Credits = c.credits;
     fx.state().HiScore = c.hiscore;
-    DrawScores(fx.p());
+    DrawScores(fx.p().Form1->screen(), fx.p().State);
     EXPECT_EQ(ReadCounter(fx.surface(), window::kScoreDigitsY), c.score_shown) << c.credits;
     EXPECT_EQ(ReadCounter(fx.surface(), window::kHiScoreDigitsY), c.hiscore_shown) << c.hiscore;
   }
@@ -82,7 +82,7 @@ TEST(Board, CountersShowFiveDigitsAndStopAtTheLargest) {
 
 TEST(Board, ChaserSweepsBackAndForthWithOneLampLit) {
   GameFixture fx;
-  SetupBoard(fx.p());
+  fx.p().Form1->SetupBoard();
   fx.state().LampStep = 0;
   fx.form().Timer_lamp.SetInterval(60);
   const int expected[] = {1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3};
@@ -95,42 +95,42 @@ TEST(Board, ChaserSweepsBackAndForthWithOneLampLit) {
 
 TEST(Board, ChaserStepDarkensItsNeighboursAroundTheRing) {
   GameFixture fx;
-  SetupBoard(fx.p());
+  fx.p().Form1->SetupBoard();
   struct Case {
     int lamp;
     std::vector<int> lit_after;  // from an all-lit row: only the two neighbours go dark
   };
   const Case cases[] = {{0, {0, 2, 3, 4, 5}}, {6, {1, 2, 3, 4, 6}}, {3, {0, 1, 3, 5, 6}}};
   for (const Case& c : cases) {
-    DrawLamps(fx.p(), 1, 0);
-    DrawLamps(fx.p(), 2, c.lamp);
+    DrawLamps(fx.p().Form1->screen(), 1, 0);
+    DrawLamps(fx.p().Form1->screen(), 2, c.lamp);
     EXPECT_EQ(LitLamps(fx.surface()), c.lit_after) << "lamp " << c.lamp;
   }
 }
 
 TEST(Board, MarkersLightAndDarkenInTheirPlaces) {
   GameFixture fx;
-  SetupBoard(fx.p());
+  fx.p().Form1->SetupBoard();
   for (int line = 1; line <= 8; ++line) {
     fx.surface().TakeChanged();
-    DrawLineMarker(fx.p(), 1, line);
+    DrawLineMarker(fx.p().Form1->screen(), 1, line);
     EXPECT_EQ(fx.surface().Changed(), MarkerPlace(line));
     EXPECT_TRUE(Uniform(fx.surface(), MarkerPlace(line), C::Marker(line, 1))) << line;
-    DrawLineMarker(fx.p(), 0, line);
+    DrawLineMarker(fx.p().Form1->screen(), 0, line);
     EXPECT_TRUE(Uniform(fx.surface(), MarkerPlace(line), C::Marker(line, 0))) << line;
   }
 }
 
 TEST(Board, OutOfRangeArgumentsDrawNothing) {
   GameFixture fx;
-  SetupBoard(fx.p());
+  fx.p().Form1->SetupBoard();
   const std::vector<plat::Pixel> before = fx.surface().Pixels();
   fx.surface().TakeChanged();
-  DrawLineMarker(fx.p(), 1, 0);
-  DrawLineMarker(fx.p(), 1, 9);
-  DrawLineMarker(fx.p(), 0, -1);
-  DrawLamps(fx.p(), 3, 0);
-  DrawLamps(fx.p(), -1, 2);
+  DrawLineMarker(fx.p().Form1->screen(), 1, 0);
+  DrawLineMarker(fx.p().Form1->screen(), 1, 9);
+  DrawLineMarker(fx.p().Form1->screen(), 0, -1);
+  DrawLamps(fx.p().Form1->screen(), 3, 0);
+  DrawLamps(fx.p().Form1->screen(), -1, 2);
   EXPECT_TRUE(fx.surface().Changed().Empty());
   EXPECT_EQ(fx.surface().Pixels(), before);
 }
@@ -144,11 +144,11 @@ plat::Pixel StripRow(int y) {
 
 TEST(Board, CellsShowTheStripThroughTheirViews) {
   GameFixture fx;
-  SetupBoard(fx.p());
+  fx.p().Form1->SetupBoard();
   // 448 is symbol 7; 8 shows the copy of 7 above the top of symbol 1; 458 is symbol 7
   // bounced 10 rows up, over the plate's top rows; 48 is symbol 1 bounced 16 rows down.
   fx.state().CellStripY = {64, 448, 8, 458, 48, 128, 320, 384, 256};
-  DrawCells(fx.p());
+  DrawCells(fx.p().Form1->screen(), fx.p().State);
   for (int i = 0; i < 9; ++i) {
     const int x = fx.state().CellX[i];
     const int y = fx.state().CellY[i];

@@ -6,7 +6,7 @@
 #include "presentation/notices.h"
 #include "presentation/screen.h"
 #include "presentation/sheet_layout.h"
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -43,7 +43,7 @@ struct NoticeBoard {
   plat::Bitmap under;
   explicit NoticeBoard(const std::function<void(GameState&)>& set_state) {
     DrawNewBoard(fx.p());
-    DrawLamps(fx.p(), 2, 3);
+    DrawLamps(fx.p().Form1->screen(), 2, 3);
     set_state(fx.state());
     under = fx.surface();
   }
@@ -80,7 +80,7 @@ TEST(Notices, EachKindBlinks600MsOnAnd600MsOff) {
     SCOPED_TRACE(c.name);
     NoticeBoard board(c.set);
     GameFixture& fx = board.fx;
-    StartNoticeTimer(fx.p());
+    fx.p().Form1->StartNoticeTimer();
     fx.sim.Advance(599);
     EXPECT_EQ(fx.surface().Pixels(), board.under.Pixels());
     for (int blink = 0; blink < 2; ++blink) {
@@ -103,7 +103,7 @@ TEST(Notices, EachKindBlinks600MsOnAnd600MsOff) {
 TEST(Notices, WithNoConditionTicksChangeNothingAndAShownNoticeStays) {
   NoticeBoard board([](GameState& s) { s.Credits = 10; });
   GameFixture& fx = board.fx;
-  StartNoticeTimer(fx.p());
+  fx.p().Form1->StartNoticeTimer();
   fx.sim.Advance(1800);
   EXPECT_EQ(fx.state().NoticePhase, 0);
   EXPECT_EQ(fx.surface().Pixels(), board.under.Pixels());
@@ -127,7 +127,7 @@ TEST(Notices, BigWinEndingUnderAPendingBonusGivesWayToTheBonusNotice) {
     s.PayoutPending = 5;
   });
   GameFixture& fx = board.fx;
-  StartNoticeTimer(fx.p());
+  fx.p().Form1->StartNoticeTimer();
   fx.sim.Advance(600);
   EXPECT_TRUE(ShowsNotice(fx.surface(), C::kBigWin, board.under));
   EXPECT_EQ(LitLamps(fx.surface()), std::vector<int>{3});
@@ -149,7 +149,7 @@ TEST(Notices, ChaserRelightsItsLampAfterAnOffPhase) {
   GameFixture& fx = board.fx;
   fx.state().LampStep = 0;
   fx.form().Timer_lamp.SetInterval(60);  // set first, so it ticks first at the same moment
-  StartNoticeTimer(fx.p());
+  fx.p().Form1->StartNoticeTimer();
   fx.sim.Advance(1200);  // on at 600, off at 1200 after the chaser's tick
   EXPECT_EQ(fx.state().NoticeShown, 0);
   EXPECT_TRUE(LitLamps(fx.surface()).empty());
@@ -160,9 +160,9 @@ TEST(Notices, ChaserRelightsItsLampAfterAnOffPhase) {
 TEST(Notices, StartingARunningTimerLeavesItsTicksWhereTheyWere) {
   NoticeBoard board(GameOver);
   GameFixture& fx = board.fx;
-  StartNoticeTimer(fx.p());
+  fx.p().Form1->StartNoticeTimer();
   fx.sim.Advance(400);
-  StartNoticeTimer(fx.p());
+  fx.p().Form1->StartNoticeTimer();
   fx.sim.Advance(200);
   EXPECT_EQ(fx.state().NoticeShown, 1);
 }
@@ -170,11 +170,11 @@ TEST(Notices, StartingARunningTimerLeavesItsTicksWhereTheyWere) {
 TEST(Notices, StopNoticeTimerTakesTheNoticeOffOnceAndLeavesTheLamps) {
   NoticeBoard board(Bonus);
   GameFixture& fx = board.fx;
-  StartNoticeTimer(fx.p());
+  fx.p().Form1->StartNoticeTimer();
   fx.sim.Advance(600);
   ASSERT_EQ(fx.state().NoticeShown, 1);
 
-  StopNoticeTimer(fx.p());
+  fx.p().Form1->StopNoticeTimer();
   EXPECT_EQ(fx.form().Timer_mess.Interval(), 0u);
   EXPECT_EQ(fx.state().NoticePhase, 0);
   EXPECT_EQ(fx.state().NoticeShown, 0);
@@ -182,14 +182,14 @@ TEST(Notices, StopNoticeTimerTakesTheNoticeOffOnceAndLeavesTheLamps) {
   EXPECT_EQ(LitLamps(fx.surface()), kAllLamps);
 
   fx.surface().TakeChanged();
-  StopNoticeTimer(fx.p());
+  fx.p().Form1->StopNoticeTimer();
   EXPECT_TRUE(fx.surface().Changed().Empty());
   fx.sim.Advance(3000);  // stopped: no tick comes
   EXPECT_TRUE(fx.surface().Changed().Empty());
 
   // With no notice shown it only resets the phase.
   fx.state().NoticePhase = 1;
-  StopNoticeTimer(fx.p());
+  fx.p().Form1->StopNoticeTimer();
   EXPECT_EQ(fx.state().NoticePhase, 0);
   EXPECT_TRUE(fx.surface().Changed().Empty());
 }
@@ -200,7 +200,7 @@ TEST(Notices, PlateIsComposedOffScreenAndReachesTheWindowInOneCopy) {
   const plat::Bitmap under = fx.surface();
   fx.surface().TakeChanged();
   const plat::Rect& plate = sheet::kBigWinNotice;
-  ComposeNotice(fx.p(), plate.x, plate.y, kArea.x, kArea.y, kArea.w, kArea.h);
+  ComposeNotice(fx.p().Form1->screen(), plate.x, plate.y, kArea.x, kArea.y, kArea.w, kArea.h);
 
   EXPECT_EQ(fx.surface().Changed(), kArea);
   EXPECT_TRUE(ShowsNotice(fx.surface(), C::kBigWin, under));
@@ -212,7 +212,7 @@ TEST(Notices, PlateIsComposedOffScreenAndReachesTheWindowInOneCopy) {
   EXPECT_EQ(saved.Picture.Pixels(), Crop(under, kArea).Pixels());
   EXPECT_EQ(buffer.Picture.Pixels(), Crop(fx.surface(), kArea).Pixels());
 
-  RestoreNoticeArea(fx.p());
+  RestoreNoticeArea(fx.p().Form1->screen());
   EXPECT_EQ(fx.surface().Pixels(), under.Pixels());
 }
 

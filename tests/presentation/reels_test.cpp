@@ -7,12 +7,13 @@
 #include "platform/raster.h"
 #include "presentation/board.h"
 #include "presentation/reels.h"
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 
 namespace {
 
+using testing_support::GameFixture;
+
 using presentation_test::DrawNewBoard;
-using presentation_test::Rig;
 using presentation_test::SameArea;
 using Cells = std::array<int, 9>;
 
@@ -24,7 +25,7 @@ void ArmSpin(Program& p, const Cells& from, const Cells& to) {
   GameState& s = p.State;
   for (int i = 0; i < 9; ++i) s.CellStripY[i] = 64 * from[i];
   s.BetLines = 1;
-  StartSpin(p);
+  p.Form1->StartSpin();
   for (int i = 0; i < 9; ++i) s.CellSymbol[i] = to[i];
   s.SpinFrame = 0;
 }
@@ -44,10 +45,10 @@ struct Stops {
 Stops RunFrames(Program& p) {
   GameState& s = p.State;
   Stops stops;
-  while (SpinContinues(p)) {
-    AdvanceStrips(p);
+  while (p.Form1->SpinContinues()) {
+    AdvanceStrips(p.State);
     const GameState::Cells spinning = s.CellSpinning;
-    UpdateCellMotion(p);
+    UpdateCellMotion(p.State);
     for (int i = 0; i < 9; ++i)
       if (spinning[i] && !s.CellSpinning[i]) stops.frame[i] = s.SpinFrame;
   }
@@ -64,18 +65,18 @@ int FirstShowingAfter(int stop_frame, int a, int b) {
 }
 
 TEST(Reels, StartSpinNeedsABetAndArmsEveryCell) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   GameState& s = rig.state();
   s.LineWon.fill(1);
   s.BetLines = 0;
   const GameState before = s;
-  StartSpin(rig.p());
+  rig.p().Form1->StartSpin();
   EXPECT_EQ(s.CellSpinning, before.CellSpinning);
   EXPECT_EQ(s.LineWon, before.LineWon);
 
   s.BetLines = 3;
-  StartSpin(rig.p());
+  rig.p().Form1->StartSpin();
   EXPECT_EQ(s.CellSpeed, (GameState::Cells{8, 8, 8, 8, 8, 8, 8, 8, 8}));
   EXPECT_EQ(s.CellSpinning, (GameState::Cells{1, 1, 1, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(s.CellBounce, (GameState::Cells{15, 15, 15, 15, 15, 15, 15, 15, 15}));
@@ -84,7 +85,7 @@ TEST(Reels, StartSpinNeedsABetAndArmsEveryCell) {
 }
 
 TEST(Reels, CellsStopOnTheirSymbolInTheDocumentedFrames) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   struct Case {
     int cell, from, to, frame;
@@ -106,20 +107,20 @@ TEST(Reels, CellsStopOnTheirSymbolInTheDocumentedFrames) {
 }
 
 TEST(Reels, CellShowingItsSymbolInItsStopFrameRollsOn) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   GameState& s = rig.state();
   ArmSpin(rig.p(), All(4), All(1));
   while (s.SpinFrame < 80) {
-    AdvanceStrips(rig.p());
-    UpdateCellMotion(rig.p());
+    AdvanceStrips(rig.p().State);
+    UpdateCellMotion(rig.p().State);
   }
   EXPECT_EQ(s.CellStripY[2], 64);  // symbol 1 in frame 80, cell 2's stop frame
   EXPECT_EQ(s.CellSpinning[2], 1);
 }
 
 TEST(Reels, EveryOutcomeStopsInTheFirstShowingAfterTheStopFrame) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   for (int a = 1; a <= 7; ++a) {
     for (int b = 1; b <= 7; ++b) {
@@ -139,7 +140,7 @@ TEST(Reels, EveryOutcomeStopsInTheFirstShowingAfterTheStopFrame) {
 }
 
 TEST(Reels, CornersStopFirstAndCellsFarApartKeepTheirOrder) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   const int order[] = {0, 2, 6, 8, 1, 7, 3, 5, 4};
   for (int shift = 0; shift < 7; ++shift) {
@@ -175,7 +176,7 @@ struct Seen {
 
 // Runs SpinLoop on the rig, recording the state before each frame's wait (that is,
 // after the previous frame) and checking that the window shows every cell's view.
-std::vector<Seen> WatchSpin(Rig& rig, int* cells_not_matching) {
+std::vector<Seen> WatchSpin(GameFixture& rig, int* cells_not_matching) {
   std::vector<Seen> seen;
   const plat::Bitmap sheet = testing_support::MakeTestSheet();
   plat::Bitmap cell(64, 64);
@@ -191,14 +192,14 @@ std::vector<Seen> WatchSpin(Rig& rig, int* cells_not_matching) {
     }
   };
   rig.sim.OnIdleStep = look;
-  SpinLoop(rig.p());
+  rig.p().Form1->SpinLoop();
   rig.sim.OnIdleStep = nullptr;
   look();
   return seen;
 }
 
 TEST(Reels, EachCellRollsThenBouncesToRestFrameByFrame) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   DrawNewBoard(rig.p());
   const Cells from = {1, 2, 3, 4, 5, 6, 7, 1, 2};
@@ -244,13 +245,13 @@ TEST(Reels, SpinLastsFrom342To390FramesOf20Ms) {
   // The centre stops in 328 at the earliest (7 to 1) and 376 at the latest (6 to 1).
   const Case cases[] = {{7, 1, 342}, {6, 1, 390}};
   for (const Case& c : cases) {
-    Rig rig;
+    GameFixture rig({.show = false});
     rig.Show();
     DrawNewBoard(rig.p());
     ArmSpin(rig.p(), All(c.from), All(c.to));
     const std::int64_t start = rig.sim.Now();
     const int steps = rig.sim.idle_steps;
-    SpinLoop(rig.p());
+    rig.p().Form1->SpinLoop();
     EXPECT_EQ(rig.state().SpinFrame, c.frames);
     EXPECT_EQ(rig.sim.Now() - start, 20 * c.frames);
     EXPECT_EQ(rig.sim.idle_steps - steps, c.frames);
@@ -258,7 +259,7 @@ TEST(Reels, SpinLastsFrom342To390FramesOf20Ms) {
 }
 
 TEST(Reels, EveryStopSoundsInItsFrameTwiceWhenTwoCellsStopTogether) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   DrawNewBoard(rig.p());
   // Cells 0 and 2 stop together in frame 104; cell 6 (same symbol) in 112.
@@ -269,7 +270,7 @@ TEST(Reels, EveryStopSoundsInItsFrameTwiceWhenTwoCellsStopTogether) {
   ArmSpin(rig.p(), from, to);
   const std::size_t first_sound = rig.sim.sounds.size();
   const std::int64_t start = rig.sim.Now();
-  SpinLoop(rig.p());
+  rig.p().Form1->SpinLoop();
 
   std::map<std::int64_t, int> stops_at_frame;
   for (std::size_t k = first_sound; k < rig.sim.sounds.size(); ++k) {
@@ -286,7 +287,7 @@ TEST(Reels, EveryStopSoundsInItsFrameTwiceWhenTwoCellsStopTogether) {
 }
 
 TEST(Reels, StripsRestOnTheOutcomeAfterEverySpinAndTheNoticeTimerRuns) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   DrawNewBoard(rig.p());
   const plat::Bitmap sheet = testing_support::MakeTestSheet();
@@ -301,7 +302,7 @@ TEST(Reels, StripsRestOnTheOutcomeAfterEverySpinAndTheNoticeTimerRuns) {
     for (int i = 0; i < 9; ++i) from[i] = s.CellStripY[i] / 64;
     ArmSpin(rig.p(), from, to);
     rig.form().Timer_mess.SetInterval(0);
-    SpinLoop(rig.p());
+    rig.p().Form1->SpinLoop();
     EXPECT_EQ(rig.form().Timer_mess.Interval(), 600u);
     for (int i = 0; i < 9; ++i) {
       EXPECT_EQ(s.CellStripY[i], 64 * s.CellSymbol[i]) << "cell " << i;
@@ -318,26 +319,26 @@ TEST(Reels, StripsRestOnTheOutcomeAfterEverySpinAndTheNoticeTimerRuns) {
 }
 
 TEST(Reels, SpinContinuesOnlyWhileACellMoves) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   GameState& s = rig.state();
   s.CellSpinning.fill(0);
   s.CellBounce.fill(0);
-  EXPECT_FALSE(SpinContinues(rig.p()));
+  EXPECT_FALSE(rig.p().Form1->SpinContinues());
   EXPECT_EQ(rig.form().Timer_mess.Interval(), 0u);
-  SpinLoop(rig.p());  // at rest: returns at once, with no frame
+  rig.p().Form1->SpinLoop();  // at rest: returns at once, with no frame
   EXPECT_EQ(s.SpinFrame, 0);
   s.CellBounce[8] = 1;
-  EXPECT_TRUE(SpinContinues(rig.p()));
+  EXPECT_TRUE(rig.p().Form1->SpinContinues());
   EXPECT_EQ(rig.form().Timer_mess.Interval(), 600u);
 }
 
 TEST(Reels, FrameWaitLasts20MsAcrossTheCounterWrap) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   rig.sim.SetTickCount(0xFFFFFFFFu - 9);
   const std::int64_t start = rig.sim.Now();
-  WaitFrame(rig.p());
+  rig.p().Form1->WaitFrame();
   EXPECT_EQ(rig.sim.Now() - start, 20);
 }
 

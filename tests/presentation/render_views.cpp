@@ -11,7 +11,7 @@
 #include "presentation/board.h"
 #include "presentation/notices.h"
 #include "rules/outcome.h"
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -91,24 +91,24 @@ int main(int argc, char** argv) {
 
   // The other notices, with the state that calls for each.
   sim.Advance(200 * 155 + 1000);
-  StopNoticeTimer(p);
+  p.Form1->StopNoticeTimer();
   s.BonusMode = 1;
   s.BonusNoticeDelay = 0;
-  StartNoticeTimer(p);
+  p.Form1->StartNoticeTimer();
   sim.Advance(600);
   Save(p, "10_notice_bonus");
   sim.Advance(600);
   Save(p, "11_notice_bonus_off_phase");
-  StopNoticeTimer(p);
+  p.Form1->StopNoticeTimer();
   s.BonusMode = 0;
   s.Credits = 0;
-  DrawScores(p);
-  StartNoticeTimer(p);
+  DrawScores(p.Form1->screen(), p.State);
+  p.Form1->StartNoticeTimer();
   sim.Advance(600);
   Save(p, "12_notice_game_over");
   s.Credits = 123456;
   s.HiScore = 123456;
-  DrawScores(p);
+  DrawScores(p.Form1->screen(), p.State);
   Save(p, "13_counters_past_five_digits");
   return 0;
 }

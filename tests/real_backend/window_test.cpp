@@ -102,7 +102,8 @@ TEST(RealWindow, WithoutTheSheetShowsTheErrorAndTheDesignedWindow) {
     EXPECT_TRUE(probe.Shown(f.Label1) && probe.Shown(f.Label2));
     EXPECT_EQ(probe.Text(f.Label2), "HI-SCORE");
     ExpectScreenShowsSurface(probe, f);
-    EXPECT_TRUE(probe.Enabled(f.gameload) && probe.Enabled(f.gamesave));
+    // Load and Save wait for a game, as after a normal start.
+    EXPECT_FALSE(probe.Enabled(f.gameload) || probe.Enabled(f.gamesave));
     f.Close();
   });
 }

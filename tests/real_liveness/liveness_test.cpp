@@ -28,7 +28,6 @@ constexpr int kPingPeriodMs = 50;
 // Generous, for a shared machine: a desktop waits seconds before it gives up on a window.
 constexpr double kPing99thMs = 100;
 constexpr double kPingMostMs = 250;
-constexpr int kFanfareCue = 5;
 
 // Wraps every handler of the game window, so that one starting while another runs is
 // counted while armed: inside a wait nothing of the game may run. (Outside the watched
@@ -198,7 +197,7 @@ TEST(RealLiveness, ThroughAFanfarePlayedToItsEnd) {
   rp.Run([&] {
     StartGame(rp);
     ASSERT_TRUE(rp.probe.SoundDevice());
-    plat::TNotifyEvent fanfare = [&] { PlayCue(rp.p(), kFanfareCue); };
+    plat::TNotifyEvent fanfare = [&] { rp.p().Form1->PlayCue(Cue::kBigFanfare); };
     watch.Wrap(fanfare);
     const WaitSeen seen =
         Watch(rp, watch, fanfare, [&] { rp.p().Application.Events().Run(fanfare); });

@@ -111,8 +111,8 @@ inline constexpr int kTitleX = window::kTitle.x;
 inline constexpr int kTitleY = window::kTitle.y;
 
 // The label controls the window draws beside the counters (white text on navy).
-inline constexpr Box kScoreLabel{416, 136, 40, 16};
-inline constexpr Box kHiScoreLabel{400, 88, 64, 16};
+inline constexpr Box kScoreLabel = FromRect(window::kScoreLabel);
+inline constexpr Box kHiScoreLabel = FromRect(window::kHiScoreLabel);
 // MAXBET, BET, START.
 inline constexpr Box kButtons[3] = {{472, 216, 97, 41}, {472, 264, 97, 41}, {472, 312, 97, 41}};
 

@@ -52,26 +52,33 @@ void PaintSparkles(QPainter& p, std::initializer_list<QPointF> where, double r) 
 }  // namespace
 
 MaskedArt MakeGameOverNotice() {
-  return MakeMasked(
-      kGameOverNotice.picture.w, kGameOverNotice.picture.h, kShownW, kShownH, [](QPainter& p) {
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(5, kPlateTop, kShownW - 10, kPlateBottom - kPlateTop), 20, 20);
-        PaintPlate(p, shape,
-                   Vertical(kPlateTop, kPlateBottom,
-                            {{0, QColor(0x50, 0x50, 0x64)},
-                             {0.5, QColor(0x1C, 0x1C, 0x2A)},
-                             {1, QColor(0x08, 0x08, 0x10)}}),
-                   QColor(0xE0, 0x20, 0x30), 3.5);
-        const QPainterPath text =
-            CentredText("GAME OVER", DisplayFont("DejaVu Sans", 44, QFont::Black),
-                        QPointF(kShownW / 2, kShownH / 2));
-        PaintLettering(p, text,
-                       Vertical(24, 64,
-                                {{0, QColor(0xFF, 0xFF, 0xFF)},
-                                 {0.5, QColor(0xC8, 0xCC, 0xDC)},
-                                 {1, QColor(0x88, 0x8C, 0xA0)}}),
-                       kInk, 5.0);
-      });
+  return MakeMasked(kGameOverNotice.picture.w, kGameOverNotice.picture.h, kShownW, kShownH,
+                    [](QPainter& p) {
+                      constexpr double kBorder = 3.5, kOutline = 5.0;
+                      const QRectF plate(5, kPlateTop, kShownW - 10, kPlateBottom - kPlateTop);
+                      QPainterPath shape;
+                      shape.addRoundedRect(plate, 20, 20);
+                      PaintPlate(p, shape,
+                                 Vertical(kPlateTop, kPlateBottom,
+                                          {{0, QColor(0x50, 0x50, 0x64)},
+                                           {0.5, QColor(0x1C, 0x1C, 0x2A)},
+                                           {1, QColor(0x08, 0x08, 0x10)}}),
+                                 QColor(0xE0, 0x20, 0x30), kBorder);
+                      // The letters and their outline keep clear of the border's dark rim by as
+                      // much as the red is wide, so that the plate frames the words instead of
+                      // meeting them.
+                      const double rim = (kBorder + 4) / 2;
+                      const double room = plate.width() - 2 * (rim + kBorder + kOutline / 2);
+                      const QPainterPath text =
+                          CentredText("GAME OVER", DisplayFont("DejaVu Sans", 44, QFont::Black),
+                                      QPointF(kShownW / 2, kShownH / 2), room);
+                      PaintLettering(p, text,
+                                     Vertical(24, 64,
+                                              {{0, QColor(0xFF, 0xFF, 0xFF)},
+                                               {0.5, QColor(0xC8, 0xCC, 0xDC)},
+                                               {1, QColor(0x88, 0x8C, 0xA0)}}),
+                                     kInk, kOutline);
+                    });
 }
 
 MaskedArt MakeBonusNotice() {

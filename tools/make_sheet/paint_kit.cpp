@@ -69,6 +69,17 @@ QPainterPath CentredText(const QString& text, const QFont& font, QPointF centre)
   return path;
 }
 
+QPainterPath CentredText(const QString& text, const QFont& font, QPointF centre, double max_width) {
+  const QPainterPath path = CentredText(text, font, centre);
+  const double width = path.boundingRect().width();
+  if (width <= max_width) return path;
+  QTransform narrow;
+  narrow.translate(centre.x(), 0);
+  narrow.scale(max_width / width, 1);
+  narrow.translate(-centre.x(), 0);
+  return narrow.map(path);
+}
+
 void PaintLettering(QPainter& painter, const QPainterPath& path, const QBrush& fill,
                     const QColor& outline, double outline_width, const QColor& rim,
                     double rim_width) {

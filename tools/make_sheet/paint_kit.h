@@ -38,6 +38,9 @@ QFont GothicFont(double pixel_size);
 
 // The outline of `text` in `font`, centred on `centre` (by its ink, not its advance).
 QPainterPath CentredText(const QString& text, const QFont& font, QPointF centre);
+// The same, narrowed about its centre, as a letterer condenses a word, if its ink would
+// be wider than `max_width`.
+QPainterPath CentredText(const QString& text, const QFont& font, QPointF centre, double max_width);
 
 // Paints a path as lettering: a wide dark outline, an optional inner rim, then the fill.
 void PaintLettering(QPainter& painter, const QPainterPath& path, const QBrush& fill,

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  odds::ProgressBar::EndLineOnInterrupt();
   odds::ProgressBar bar(line.play.spins, stderr, line.progress && ::isatty(STDERR_FILENO));
   const odds::Tally tally = odds::Play(line.play, [&bar](std::uint64_t done) { bar.Update(done); });
   bar.Finish();

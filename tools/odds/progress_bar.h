@@ -1,7 +1,8 @@
 #pragma once
 // A one-line progress bar for long runs, redrawn in place on a terminal. It stays out
 // of the way: nothing until the run has taken a moment (half a second), at most ten
-// redraws a second, and the line is wiped when the run ends.
+// redraws a second, as wide as the terminal allows at each redraw, and the line is wiped
+// when the run ends.
 
 #include <chrono>
 #include <cstdint>
@@ -19,6 +20,10 @@ class ProgressBar {
   void Update(std::uint64_t done);
   void Finish();
 
+  // From now on Ctrl-C (SIGINT) ends a bar's line, so that the shell's prompt starts on
+  // a line of its own, and ends the program with the exit status 130.
+  static void EndLineOnInterrupt();
+
  private:
   using Clock = std::chrono::steady_clock;
   std::uint64_t total_;
@@ -29,5 +34,8 @@ class ProgressBar {
   Clock::time_point start_ = Clock::now();
   Clock::time_point last_draw_{};
 };
+
+// The width of the terminal behind `out`, or 80 when it has none or will not say.
+int TerminalColumns(std::FILE* out);
 
 }  // namespace odds
