@@ -19,6 +19,7 @@
 #include "platform/paint.h"
 #include "platform/qt/backend_state.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/no_display_exit.h"
 #include "platform/wav_reader.h"
 
 namespace qtui {
@@ -58,7 +59,12 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   // Whole-number scale factors only: the pictures are enlarged by whole pixels.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  auto app = std::make_unique<QApplication>(argc, argv);
+  std::unique_ptr<QApplication> app;
+  {
+    // Without a display: one line on stderr and exit code 1, not an abort.
+    const NoDisplayExit no_display;
+    app = std::make_unique<QApplication>(argc, argv);
+  }
   // The window's own close path decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("zandorik"));

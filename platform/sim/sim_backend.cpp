@@ -154,6 +154,7 @@ bool SimBackend::PlaySound(const std::string& path, bool loop, bool async) {
     play.length = info->DurationMs();
   }
   sounds.push_back(play);
+  if (OnSoundStarted) OnSoundStarted(play);
   // A synchronous play holds the game for the sound's length (a looping one would
   // never return; the game plays none).
   if (play.ok && !async && !loop) now_ += play.length;

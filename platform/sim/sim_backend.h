@@ -79,6 +79,9 @@ class SimBackend : public plat::Backend {
   // Called at the end of every outermost handler, after it has been presented (soaks
   // and traces look at the game there).
   std::function<void()> OnHandlerEnded;
+  // Called as each sound starts, before a synchronous one holds the game (tests look at
+  // what the game had done by the moment of a sound there).
+  std::function<void(const SoundPlay&)> OnSoundStarted;
 
   // --- What happened ----------------------------------------------------------------
   std::vector<SoundPlay> sounds;

@@ -10,7 +10,7 @@ namespace {
 using testing_support::GameFixture;
 
 TEST(StartUp, TheWindowAfterFormCreate) {
-  GameFixture fx({}, false);
+  GameFixture fx({.show = false});
   TForm1& f = fx.form();
   const GameState& s = fx.state();
   EXPECT_TRUE(fx.sim.error_boxes.empty());
@@ -41,7 +41,7 @@ TEST(StartUp, TheWindowAfterFormCreate) {
 }
 
 TEST(StartUp, TheMenuInItsOrder) {
-  GameFixture fx({}, false);
+  GameFixture fx({.show = false});
   TForm1& f = fx.form();
   ASSERT_EQ(f.MainMenu1.Items, (std::vector<plat::TMenuItem*>{&f.game, &f.K1}));
   EXPECT_EQ(f.game.Items(), (std::vector<plat::TMenuItem*>{&f.gamestart, &f.gameload, &f.gamesave,
@@ -94,7 +94,7 @@ TEST(StartUp, ASheetThatCannotBeLoaded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    GameFixture fx({}, false);
+    GameFixture fx({.show = false});
     c.spoil(fx.dir);
     fx.sim.error_boxes.clear();
     fx.Start(true);
@@ -119,7 +119,7 @@ TEST(StartUp, ASheetThatCannotBeLoaded) {
 // as after a normal start.
 TEST(StartUp, AfterASheetErrorSaveWaitsForAGame) {
   const std::vector<std::uint8_t> scores = {44, 136};  // 300 and 5000, low bytes only
-  GameFixture fx({}, false, scores);
+  GameFixture fx({.score = scores, .show = false});
   std::remove(fx.dir.File("slot20.bmp").c_str());
   fx.Start(true);
   EXPECT_FALSE(fx.sim.Choose(fx.form().gamesave));

@@ -36,10 +36,10 @@ std::int32_t Total(const GameState& s) {
 
 class Script {
  public:
-  Script() : run_(Bytes{44, 220}, false), trace_(run_) {}
+  Script() : run_({.score = Bytes{44, 220}, .show = false}), trace_(run_) {}
 
   TForm1& form() { return run_.form(); }
-  GameRun& run() { return run_; }
+  GameFixture& run() { return run_; }
   const std::string& Text() const { return trace_.Text(); }
 
   void ShowWindow() {
@@ -72,7 +72,7 @@ class Script {
   }
 
  private:
-  GameRun run_;
+  GameFixture run_;
   TraceRecorder trace_;
 };
 

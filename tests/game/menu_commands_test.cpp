@@ -4,7 +4,7 @@
 
 #include "app/version1.h"
 #include "gtest/gtest.h"
-#include "tests/game/game_run.h"
+#include "tests/game/game_checks.h"
 
 namespace game_test {
 namespace {
@@ -21,7 +21,7 @@ bool ButtonsShownAndEnabled(TForm1& f, bool enabled) {
 }
 
 TEST(MenuCommandsTest, NewGameWithoutAScoreFileChangesNothingEveryTime) {
-  GameRun run(std::nullopt);
+  GameFixture run({.score = std::nullopt});
   const GameState state = run.state();
   const auto pixels = run.surface().Pixels();
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -42,7 +42,7 @@ TEST(MenuCommandsTest, NewGameWithoutAScoreFileChangesNothingEveryTime) {
 }
 
 TEST(MenuCommandsTest, NewGameCountsFiftyCreditsInFromZeroAndKeepsTheFilesHiScoreByte) {
-  GameRun run(Bytes{44, 220});  // 44 credits in the file are thrown away
+  GameFixture run({.score = Bytes{44, 220}});  // 44 credits in the file are thrown away
   run.sim.Choose(run.form().gamestart);
   TForm1& f = run.form();
   EXPECT_EQ(run.state().Credits, 0);
@@ -74,7 +74,7 @@ TEST(MenuCommandsTest, NewGameCountsFiftyCreditsInFromZeroAndKeepsTheFilesHiScor
 
 // The game over: the last two credits bet on a spin that wins nothing (the rest of the
 // fifty are taken out of play to keep it short).
-void PlayToGameOver(GameRun& run) {
+void PlayToGameOver(GameFixture& run) {
   run.NewGameAndFill();
   run.state().Credits = 2;
   run.Bet(2);
@@ -92,7 +92,7 @@ TEST(MenuCommandsTest, VersionAndHelpStopTheNoticeAndLeaveItStopped) {
   };
   for (const Case& c : {Case{"version", &TForm1::N2}, Case{"help", &TForm1::K2}}) {
     SCOPED_TRACE(c.what);
-    GameRun run;
+    GameFixture run;
     PlayToGameOver(run);
     ASSERT_EQ(NoticeColour(run.surface()), TestSheetColours::kGameOver);
     const GameState before = run.state();
@@ -110,7 +110,7 @@ TEST(MenuCommandsTest, VersionAndHelpStopTheNoticeAndLeaveItStopped) {
 }
 
 TEST(MenuCommandsTest, HelpOpensTheGamesHelpFileAtItsContents) {
-  GameRun run;  // there is no help file in the directory: nothing in the game changes
+  GameFixture run;  // there is no help file in the directory: nothing in the game changes
   const GameState before = run.state();
   run.sim.Choose(run.form().K2);
   EXPECT_EQ(run.p().Application.HelpFile, "ZANDORIK.HLP");
@@ -123,7 +123,7 @@ TEST(MenuCommandsTest, HelpOpensTheGamesHelpFileAtItsContents) {
 }
 
 TEST(MenuCommandsTest, TheVersionDialogsModalLoopKeepsTheCountOutGoing) {
-  GameRun run;
+  GameFixture run;
   run.sim.Choose(run.form().gamestart);
   std::int32_t credits_while_open = -1;
   bool open = false;
@@ -142,7 +142,7 @@ TEST(MenuCommandsTest, TheVersionDialogsModalLoopKeepsTheCountOutGoing) {
 }
 
 TEST(MenuCommandsTest, TheVersionDialogKeepsItsDesign) {
-  GameRun run;
+  GameFixture run;
   const TAboutBox& box = *run.p().AboutBox;
   EXPECT_EQ(box.Caption, "ﾊﾞｰｼﾞｮﾝ情報");
   EXPECT_EQ(box.ClientWidth(), 294);
@@ -156,7 +156,7 @@ TEST(MenuCommandsTest, TheVersionDialogKeepsItsDesign) {
 }
 
 TEST(MenuCommandsTest, EndGameDuringACountOutEndsAtOnceAndSavesNothing) {
-  GameRun run(Bytes{44, 220});
+  GameFixture run({.score = Bytes{44, 220}});
   run.sim.Choose(run.form().gamestart);
   run.sim.Advance(55);
   run.sim.Choose(run.form().gameend);

@@ -23,7 +23,7 @@
 #include "gtest/gtest.h"
 #include "persistence/score_file.h"
 #include "persistence/score_record.h"
-#include "tests/game/game_run.h"
+#include "tests/game/game_checks.h"
 
 namespace game_test {
 namespace {
@@ -83,7 +83,7 @@ std::string LinkText(const std::string& path) {
 }
 
 // A game in play: 50 credits counted in, HI-SCORE 768; the score file holds 123 and 4567.
-struct GameInPlay : GameRun {
+struct GameInPlay : GameFixture {
   GameInPlay() {
     NewGameAndFill();
     WriteBytes(ScorePath(), Encoded(123, 4567));
@@ -101,20 +101,20 @@ struct GameInPlay : GameRun {
 TEST(SafeSaveTest, SaveLeavesAloneWhatLiesAtTheOldTemporaryName) {
   struct Case {
     const char* what;
-    std::function<void(GameRun&)> place;  // at pts.dat.tmp
+    std::function<void(GameFixture&)> place;  // at pts.dat.tmp
   };
   const Case cases[] = {
       {"a link to another file",
-       [](GameRun& run) { MakeLink(run.dir.File("other.dat"), run.ScorePath() + ".tmp"); }},
+       [](GameFixture& run) { MakeLink(run.dir.File("other.dat"), run.ScorePath() + ".tmp"); }},
       {"a link to /dev/null",
-       [](GameRun& run) { MakeLink("/dev/null", run.ScorePath() + ".tmp"); }},
+       [](GameFixture& run) { MakeLink("/dev/null", run.ScorePath() + ".tmp"); }},
       {"a link to a named pipe",
-       [](GameRun& run) {
+       [](GameFixture& run) {
          MakeFifo(run.dir.File("pipe"));
          MakeLink(run.dir.File("pipe"), run.ScorePath() + ".tmp");
        }},
-      {"a named pipe", [](GameRun& run) { MakeFifo(run.ScorePath() + ".tmp"); }},
-      {"a directory", [](GameRun& run) { ::mkdir((run.ScorePath() + ".tmp").c_str(), 0755); }},
+      {"a named pipe", [](GameFixture& run) { MakeFifo(run.ScorePath() + ".tmp"); }},
+      {"a directory", [](GameFixture& run) { ::mkdir((run.ScorePath() + ".tmp").c_str(), 0755); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,12 +144,12 @@ TEST(SafeSaveTest, SaveKeepsTheFilesModeOwnerAndLinks) {
   struct Case {
     const char* what;
     // Sets the case up and returns the path of the file Save is to write.
-    std::function<std::string(GameRun&)> setup;
+    std::function<std::string(GameFixture&)> setup;
     mode_t mode;
     uid_t owner;
     const char* link_text;  // what pts.dat links to afterwards (nullptr: no link)
   };
-  const auto elsewhere = [](GameRun& run) {
+  const auto elsewhere = [](GameFixture& run) {
     const std::string folder = run.dir.File("synced");
     ::mkdir(folder.c_str(), 0755);
     WriteBytes(folder + "/real.dat", Encoded(123, 4567));
@@ -159,27 +159,27 @@ TEST(SafeSaveTest, SaveKeepsTheFilesModeOwnerAndLinks) {
   };
   const Case cases[] = {
       {"a file of mode 0600",
-       [](GameRun& run) {
+       [](GameFixture& run) {
          ::chmod(run.ScorePath().c_str(), 0600);
          return run.ScorePath();
        },
        0600, 0, nullptr},
       {"a file of another owner and group",
-       [](GameRun& run) {
+       [](GameFixture& run) {
          EXPECT_EQ(::chown(run.ScorePath().c_str(), kNobody, kNobody), 0);
          ::chmod(run.ScorePath().c_str(), 0640);
          return run.ScorePath();
        },
        0640, kNobody, nullptr},
       {"a link to a file in another folder",
-       [&](GameRun& run) {
+       [&](GameFixture& run) {
          const std::string real = elsewhere(run);
          MakeLink("synced/real.dat", run.ScorePath());
          return real;
        },
        0600, 0, "synced/real.dat"},
       {"a link to a link to that file",
-       [&](GameRun& run) {
+       [&](GameFixture& run) {
          const std::string real = elsewhere(run);
          MakeLink(real, run.dir.File("hop"));
          MakeLink("hop", run.ScorePath());
@@ -187,7 +187,7 @@ TEST(SafeSaveTest, SaveKeepsTheFilesModeOwnerAndLinks) {
        },
        0600, 0, "hop"},
       {"a link to a file not there yet",
-       [](GameRun& run) {
+       [](GameFixture& run) {
          ::unlink(run.ScorePath().c_str());
          MakeLink("new.dat", run.ScorePath());
          return run.dir.File("new.dat");
@@ -273,21 +273,21 @@ TEST(SafeSaveTest, SaveWritesInPlaceInAFolderThatTakesNoNewFile) {
 TEST(SafeSaveTest, WhatIsNotAFileIsRefusedAtOnce) {
   struct Kind {
     const char* what;
-    std::function<void(GameRun&)> place;  // at pts.dat
+    std::function<void(GameFixture&)> place;  // at pts.dat
   };
   const Kind kinds[] = {
-      {"a named pipe", [](GameRun& run) { MakeFifo(run.ScorePath()); }},
-      {"a socket", [](GameRun& run) { MakeSocket(run.ScorePath()); }},
-      {"a link to /dev/null", [](GameRun& run) { MakeLink("/dev/null", run.ScorePath()); }},
+      {"a named pipe", [](GameFixture& run) { MakeFifo(run.ScorePath()); }},
+      {"a socket", [](GameFixture& run) { MakeSocket(run.ScorePath()); }},
+      {"a link to /dev/null", [](GameFixture& run) { MakeLink("/dev/null", run.ScorePath()); }},
       {"a link to a named pipe",
-       [](GameRun& run) {
+       [](GameFixture& run) {
          MakeFifo(run.dir.File("pipe"));
          MakeLink("pipe", run.ScorePath());
        }},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.what);
-    GameRun run;
+    GameFixture run;
     ::unlink(run.ScorePath().c_str());
     k.place(run);
     const struct stat thing = LinkStat(run.ScorePath());
@@ -320,7 +320,7 @@ TEST(SafeSaveTest, WhatIsNotAFileIsRefusedAtOnce) {
 TEST(SafeSaveTest, ALockTheFileSystemCannotGiveIsNoLock) {
   for (const int error : {ENOLCK, EOPNOTSUPP}) {
     SCOPED_TRACE(error);
-    GameRun run(Encoded(300, 1500));
+    GameFixture run({.score = Encoded(300, 1500)});
     EXPECT_TRUE(InChild([&] {
       FailSystemCall(SYS_flock, error);
       run.NewGameAndFill();

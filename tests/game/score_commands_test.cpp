@@ -9,7 +9,7 @@
 #include "gtest/gtest.h"
 #include "persistence/score_record.h"
 #include "presentation/sheet_layout.h"
-#include "tests/game/game_run.h"
+#include "tests/game/game_checks.h"
 
 namespace game_test {
 namespace {
@@ -37,7 +37,7 @@ struct DuringTheWait {
 };
 
 TEST(ScoreCommandsTest, SaveHoldsItsPlateTwoSecondsWhileTheCountOutWaits) {
-  GameRun run;
+  GameFixture run;
   run.sim.Choose(run.form().gamestart);
   run.sim.Advance(105);  // ten of the fifty starting credits are in
   ASSERT_EQ(run.state().Credits, 10);
@@ -74,7 +74,7 @@ TEST(ScoreCommandsTest, SaveHoldsItsPlateTwoSecondsWhileTheCountOutWaits) {
 }
 
 TEST(ScoreCommandsTest, LoadHoldsItsPlateTwoSecondsBeforeItReads) {
-  GameRun run;
+  GameFixture run;
   run.NewGameAndFill();
   WriteBytes(run.ScorePath(), {44, 220});
   const auto board = NoticeAreaPixels(run.surface());
@@ -107,7 +107,7 @@ TEST(ScoreCommandsTest, LoadHoldsItsPlateTwoSecondsBeforeItReads) {
 // Kept as the game always had it: no snapshot after a load, so a repaint shows the
 // counters from before it until they are next drawn.
 TEST(ScoreCommandsTest, ARepaintAfterLoadShowsTheCountersOfTheLastSnapshot) {
-  GameRun run;
+  GameFixture run;
   run.NewGameAndFill();
   WriteBytes(run.ScorePath(), {44, 220});
   run.sim.Choose(run.form().gameload);

@@ -11,7 +11,7 @@
 
 #include "gtest/gtest.h"
 #include "persistence/score_record.h"
-#include "tests/game/game_run.h"
+#include "tests/game/game_checks.h"
 
 namespace game_test {
 namespace {
@@ -44,7 +44,7 @@ bool Exists(const std::string& path) {
 
 // A game in play: 50 credits counted in, HI-SCORE 768 (1000 with the low byte 0 of the
 // starting file), no lines bet.
-struct GameInPlay : GameRun {
+struct GameInPlay : GameFixture {
   GameInPlay() { NewGameAndFill(); }
 };
 
@@ -148,29 +148,31 @@ TEST(ScoreFileTest, LoadReadsEachKindOfFile) {
 TEST(ScoreFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
   struct Case {
     const char* what;
-    std::function<std::shared_ptr<void>(GameRun&)> cause;  // the cause lasts while held
+    std::function<std::shared_ptr<void>(GameFixture&)> cause;  // the cause lasts while held
     const char* error;
     bool later_save_works;  // once the cause is gone, a save goes through
   };
   const Case cases[] = {
       {"write-protected",
-       [](GameRun& run) -> std::shared_ptr<void> {
+       [](GameFixture& run) -> std::shared_ptr<void> {
          ::chmod(run.ScorePath().c_str(), 0444);
          return std::make_shared<ScopedUnprivileged>(run.dir.path());
        },
        kDenied, false},
       {"held by another copy of the game",
-       [](GameRun& run) -> std::shared_ptr<void> {
+       [](GameFixture& run) -> std::shared_ptr<void> {
          return std::make_shared<ForeignLock>(run.ScorePath(), true);
        },
        kInUse, true},
       {"being read by another copy of the game",
-       [](GameRun& run) -> std::shared_ptr<void> {
+       [](GameFixture& run) -> std::shared_ptr<void> {
          return std::make_shared<ForeignLock>(run.ScorePath(), false);
        },
        kInUse, true},
       {"no room for the new file (its write fails part-way)",
-       [](GameRun&) -> std::shared_ptr<void> { return std::make_shared<ScopedFileSizeLimit>(5); },
+       [](GameFixture&) -> std::shared_ptr<void> {
+         return std::make_shared<ScopedFileSizeLimit>(5);
+       },
        kDiskFull, true},
   };
   for (const Case& c : cases) {
@@ -214,30 +216,30 @@ TEST(ScoreFileTest, SaveRefusesADirectoryInThePlaceOfTheFile) {
 TEST(ScoreFileTest, NewGameAndLoadReadAFileTheyMayNotWrite) {
   struct Case {
     const char* what;
-    std::function<std::shared_ptr<void>(GameRun&)> condition;
+    std::function<std::shared_ptr<void>(GameFixture&)> condition;
     const char* error;  // nullptr: both read the file
   };
   const Case cases[] = {
       {"write-protected",
-       [](GameRun& run) -> std::shared_ptr<void> {
+       [](GameFixture& run) -> std::shared_ptr<void> {
          ::chmod(run.ScorePath().c_str(), 0444);
          return std::make_shared<ScopedUnprivileged>(run.dir.path());
        },
        nullptr},
       {"being read by another copy",
-       [](GameRun& run) -> std::shared_ptr<void> {
+       [](GameFixture& run) -> std::shared_ptr<void> {
          return std::make_shared<ForeignLock>(run.ScorePath(), false);
        },
        nullptr},
       {"being written by another copy",
-       [](GameRun& run) -> std::shared_ptr<void> {
+       [](GameFixture& run) -> std::shared_ptr<void> {
          return std::make_shared<ForeignLock>(run.ScorePath(), true);
        },
        kInUse},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    GameRun run(Bytes{44, 220});
+    GameFixture run({.score = Bytes{44, 220}});
     const auto condition = c.condition(run);
     run.sim.Choose(run.form().gamestart);
     run.sim.Advance(510);

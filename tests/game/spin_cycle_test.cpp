@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "gtest/gtest.h"
-#include "tests/game/game_run.h"
+#include "tests/game/game_checks.h"
 
 namespace game_test {
 namespace {
@@ -24,7 +24,7 @@ bool Loses(const GameState& s) {
 // Three lines bet from 47 credits, a win of 15 with symbol 6 on the top row (line 2),
 // and the count-out back to Ready 16 ticks of 155 ms after the handler returns.
 TEST(SpinCycleTest, AWholeSpinFromTheBetsToTheEndOfTheCountOut) {
-  GameRun run;
+  GameFixture run;
   TForm1& f = run.form();
   run.NewGameAndFill();
   run.Bet(3);
@@ -80,7 +80,7 @@ TEST(SpinCycleTest, AWholeSpinFromTheBetsToTheEndOfTheCountOut) {
 }
 
 TEST(SpinCycleTest, LosingTheLastCreditsEndsTheGameAndTheGameOverNoticeBlinks) {
-  GameRun run;
+  GameFixture run;
   TForm1& f = run.form();
   run.NewGameAndFill();
   run.state().Credits = 2;  // the rest of the fifty taken out of play, to keep it short
@@ -111,7 +111,7 @@ TEST(SpinCycleTest, LosingTheLastCreditsEndsTheGameAndTheGameOverNoticeBlinks) {
 }
 
 TEST(SpinCycleTest, WinningWithTheLastCreditsDoesNotEndTheGame) {
-  GameRun run;
+  GameFixture run;
   TForm1& f = run.form();
   run.NewGameAndFill();
   run.state().Credits = 1;
@@ -134,7 +134,7 @@ TEST(SpinCycleTest, WinningWithTheLastCreditsDoesNotEndTheGame) {
 }
 
 TEST(SpinCycleTest, StartWithNoLinesBetDoesNothing) {
-  GameRun run;
+  GameFixture run;
   run.NewGameAndFill();
   const GameState before = run.state();
   const auto pixels = run.surface().Pixels();
@@ -151,7 +151,7 @@ TEST(SpinCycleTest, StartWithNoLinesBetDoesNothing) {
 // Before the first cell moves, the outcome is decided and a notice that was showing is
 // off the board.
 TEST(SpinCycleTest, TheOutcomeIsDrawnAndTheNoticeRemovedBeforeAnyCellMoves) {
-  GameRun run;
+  GameFixture run;
   run.NewGameAndFill();
   // Bonus mode, with its notice due: the notice timer shows the bonus plate.
   run.state().BonusMode = 1;

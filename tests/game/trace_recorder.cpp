@@ -61,7 +61,7 @@ class TraceRecorder::Scope {
   std::string name_;
 };
 
-TraceRecorder::TraceRecorder(GameRun& run) : run_(run) {
+TraceRecorder::TraceRecorder(GameFixture& run) : run_(run) {
   TForm1& f = run.form();
   Name(f.OnPaint, "FormPaint");
   Name(f.OnClose, "FormClose");

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/game_run.h"
+#include "tests/game/game_checks.h"
 
 namespace game_test {
 
 class TraceRecorder {
  public:
   // Names the window's handlers and listens at the end of every handler from now on.
-  explicit TraceRecorder(GameRun& run);
+  explicit TraceRecorder(GameFixture& run);
   ~TraceRecorder();
   TraceRecorder(const TraceRecorder&) = delete;
   TraceRecorder& operator=(const TraceRecorder&) = delete;
@@ -38,7 +38,7 @@ class TraceRecorder {
   std::string StateLine();
   void Events();
 
-  GameRun& run_;
+  GameFixture& run_;
   std::string text_;
   int depth_ = 0;
   std::vector<Finished> finished_;

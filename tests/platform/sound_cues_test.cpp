@@ -41,7 +41,7 @@ TEST(WavePlayer, FlagsFollowWhereLoopAndAsync) {
 }
 
 TEST(SoundCues, TheSevenPlayersAsTheWindowsDesignSetsThem) {
-  GameFixture fx({}, false);
+  GameFixture fx({.show = false});
   const std::pair<const char*, bool> expected[] = {
       {"stop.wav", true},   {"bet.wav", false},  {"start.wav", true}, {"pay.wav", true},
       {"payend.wav", true}, {"fan1.wav", false}, {"fan2.wav", false}};
@@ -58,7 +58,7 @@ TEST(SoundCues, SyncCueHoldsForItsLengthAsyncReturnsAtOnce) {
   testing_support::DataLengths lengths;
   lengths.bet = 130;
   lengths.fan1 = 2400;
-  GameFixture fx(lengths, false);
+  GameFixture fx({.lengths = lengths, .show = false});
   const auto start = fx.sim.Now();
   fx.p().Form1->PlayCue(Cue::kBet);
   EXPECT_EQ(fx.sim.Now() - start, 130);
@@ -73,7 +73,7 @@ TEST(SoundCues, SyncCueHoldsForItsLengthAsyncReturnsAtOnce) {
 }
 
 TEST(SoundCues, CuesOutsideTheTableAndMissingFilesPlayNothingQuietly) {
-  GameFixture fx({}, false);
+  GameFixture fx({.show = false});
   fx.p().Form1->PlayCue(static_cast<Cue>(7));
   fx.p().Form1->PlayCue(static_cast<Cue>(-1));
   EXPECT_TRUE(fx.sim.sounds.empty());

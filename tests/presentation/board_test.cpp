@@ -2,7 +2,7 @@
 
 #include "presentation/board.h"
 #include "presentation/sheet_layout.h"
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

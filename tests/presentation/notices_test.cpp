@@ -6,7 +6,7 @@
 #include "presentation/notices.h"
 #include "presentation/screen.h"
 #include "presentation/sheet_layout.h"
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

@@ -7,12 +7,13 @@
 #include "platform/raster.h"
 #include "presentation/board.h"
 #include "presentation/reels.h"
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 
 namespace {
 
+using testing_support::GameFixture;
+
 using presentation_test::DrawNewBoard;
-using presentation_test::Rig;
 using presentation_test::SameArea;
 using Cells = std::array<int, 9>;
 
@@ -64,7 +65,7 @@ int FirstShowingAfter(int stop_frame, int a, int b) {
 }
 
 TEST(Reels, StartSpinNeedsABetAndArmsEveryCell) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   GameState& s = rig.state();
   s.LineWon.fill(1);
@@ -84,7 +85,7 @@ TEST(Reels, StartSpinNeedsABetAndArmsEveryCell) {
 }
 
 TEST(Reels, CellsStopOnTheirSymbolInTheDocumentedFrames) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   struct Case {
     int cell, from, to, frame;
@@ -106,7 +107,7 @@ TEST(Reels, CellsStopOnTheirSymbolInTheDocumentedFrames) {
 }
 
 TEST(Reels, CellShowingItsSymbolInItsStopFrameRollsOn) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   GameState& s = rig.state();
   ArmSpin(rig.p(), All(4), All(1));
@@ -119,7 +120,7 @@ TEST(Reels, CellShowingItsSymbolInItsStopFrameRollsOn) {
 }
 
 TEST(Reels, EveryOutcomeStopsInTheFirstShowingAfterTheStopFrame) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   for (int a = 1; a <= 7; ++a) {
     for (int b = 1; b <= 7; ++b) {
@@ -139,7 +140,7 @@ TEST(Reels, EveryOutcomeStopsInTheFirstShowingAfterTheStopFrame) {
 }
 
 TEST(Reels, CornersStopFirstAndCellsFarApartKeepTheirOrder) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   const int order[] = {0, 2, 6, 8, 1, 7, 3, 5, 4};
   for (int shift = 0; shift < 7; ++shift) {
@@ -175,7 +176,7 @@ struct Seen {
 
 // Runs SpinLoop on the rig, recording the state before each frame's wait (that is,
 // after the previous frame) and checking that the window shows every cell's view.
-std::vector<Seen> WatchSpin(Rig& rig, int* cells_not_matching) {
+std::vector<Seen> WatchSpin(GameFixture& rig, int* cells_not_matching) {
   std::vector<Seen> seen;
   const plat::Bitmap sheet = testing_support::MakeTestSheet();
   plat::Bitmap cell(64, 64);
@@ -198,7 +199,7 @@ std::vector<Seen> WatchSpin(Rig& rig, int* cells_not_matching) {
 }
 
 TEST(Reels, EachCellRollsThenBouncesToRestFrameByFrame) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   DrawNewBoard(rig.p());
   const Cells from = {1, 2, 3, 4, 5, 6, 7, 1, 2};
@@ -244,7 +245,7 @@ TEST(Reels, SpinLastsFrom342To390FramesOf20Ms) {
   // The centre stops in 328 at the earliest (7 to 1) and 376 at the latest (6 to 1).
   const Case cases[] = {{7, 1, 342}, {6, 1, 390}};
   for (const Case& c : cases) {
-    Rig rig;
+    GameFixture rig({.show = false});
     rig.Show();
     DrawNewBoard(rig.p());
     ArmSpin(rig.p(), All(c.from), All(c.to));
@@ -258,7 +259,7 @@ TEST(Reels, SpinLastsFrom342To390FramesOf20Ms) {
 }
 
 TEST(Reels, EveryStopSoundsInItsFrameTwiceWhenTwoCellsStopTogether) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   DrawNewBoard(rig.p());
   // Cells 0 and 2 stop together in frame 104; cell 6 (same symbol) in 112.
@@ -286,7 +287,7 @@ TEST(Reels, EveryStopSoundsInItsFrameTwiceWhenTwoCellsStopTogether) {
 }
 
 TEST(Reels, StripsRestOnTheOutcomeAfterEverySpinAndTheNoticeTimerRuns) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   DrawNewBoard(rig.p());
   const plat::Bitmap sheet = testing_support::MakeTestSheet();
@@ -318,7 +319,7 @@ TEST(Reels, StripsRestOnTheOutcomeAfterEverySpinAndTheNoticeTimerRuns) {
 }
 
 TEST(Reels, SpinContinuesOnlyWhileACellMoves) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   GameState& s = rig.state();
   s.CellSpinning.fill(0);
@@ -333,7 +334,7 @@ TEST(Reels, SpinContinuesOnlyWhileACellMoves) {
 }
 
 TEST(Reels, FrameWaitLasts20MsAcrossTheCounterWrap) {
-  Rig rig;
+  GameFixture rig({.show = false});
   rig.Show();
   rig.sim.SetTickCount(0xFFFFFFFFu - 9);
   const std::int64_t start = rig.sim.Now();

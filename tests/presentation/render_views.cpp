@@ -11,7 +11,7 @@
 #include "presentation/board.h"
 #include "presentation/notices.h"
 #include "rules/outcome.h"
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 #include "tests/support/test_files.h"
 
 namespace {

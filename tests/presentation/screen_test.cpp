@@ -4,14 +4,13 @@
 #include "presentation/board.h"
 #include "presentation/screen.h"
 #include "presentation/sheet_layout.h"
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
 
 using presentation_test::Crop;
 using presentation_test::DrawNewBoard;
-using presentation_test::Rig;
 using presentation_test::SameArea;
 using presentation_test::Uniform;
 using testing_support::GameFixture;
@@ -26,7 +25,7 @@ plat::Rect IntroRect(int n, int w, int h) {
 }
 
 TEST(Intro, GrowsTheStripFromTheCentreIn29Frames) {
-  Rig rig;
+  GameFixture rig({.show = false});
   const plat::Bitmap sheet = testing_support::MakeTestSheet();
   const int w = rig.surface().Width();
   const int h = rig.surface().Height();
@@ -100,7 +99,7 @@ TEST(Intro, OddClientSizeLeavesTheLastColumnOrRowInTheBackground) {
   };
   const Case cases[] = {{21}, {20, 621, 411}, {20, 619, 409}};
   for (const Case& c : cases) {
-    GameFixture fx({}, /*show=*/false);
+    GameFixture fx({.show = false});
     fx.sim.SetMenuBarHeight(c.menu_bar);
     fx.Start(/*show=*/false);
     if (c.client_w) fx.form().SetClientSize(c.client_w, c.client_h);

@@ -44,13 +44,15 @@ bool Installed(const char* program) {
 }
 
 // The daemon, in a directory of its own; the test process and the tools it runs talk
-// to it through PULSE_SERVER.
+// to it through PULSE_SERVER, and SDL is told to use it.
 class OwnSoundServer {
  public:
   OwnSoundServer() {
     setenv("PULSE_RUNTIME_PATH", dir_.File("pulse").c_str(), 1);
     setenv("PULSE_STATE_PATH", dir_.File("state").c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + dir_.File("pulse/native")).c_str(), 1);
+    if (const char* driver = getenv("SDL_AUDIODRIVER")) driver_ = driver;
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
     std::vector<std::string> args = {"pulseaudio",
                                      "-n",
                                      "--daemonize=no",
@@ -77,6 +79,11 @@ class OwnSoundServer {
       waitpid(pid_, nullptr, 0);
     }
     unsetenv("PULSE_SERVER");
+    if (driver_.empty()) {
+      unsetenv("SDL_AUDIODRIVER");
+    } else {
+      setenv("SDL_AUDIODRIVER", driver_.c_str(), 1);
+    }
   }
   bool Up() const { return Output("pactl info").find("Server Name") != std::string::npos; }
   std::string File(const std::string& name) const { return dir_.File(name); }
@@ -84,6 +91,7 @@ class OwnSoundServer {
  private:
   TempDir dir_;
   pid_t pid_ = 0;
+  std::string driver_;  // the caller's sound driver, given back at the end
 };
 
 // A square wave, loud enough to find on the sink's monitor.

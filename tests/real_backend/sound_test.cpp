@@ -3,6 +3,7 @@
 // failed play, and without a device every play fails quietly.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -69,10 +70,36 @@ TEST(RealSound, TheDeviceClosesAfterTwoSecondsOfSilence) {
   EXPECT_GE(closed_after, 2500 + 1900) << "open while it plays and two seconds after";
   EXPECT_LE(closed_after, 2500 + 3000);
 
+  // Less at most one of the driver's buffers (23 ms), which it takes before it sounds.
   const std::int64_t start = backend.NowMs();
   EXPECT_TRUE(backend.PlaySound(dir.File("short.wav"), false, false));
-  EXPECT_GE(backend.NowMs() - start, 190);
+  EXPECT_GE(backend.NowMs() - start, 200 - 25);
   EXPECT_TRUE(probe.SoundDevice());
+}
+
+// A header claiming a rate no sound has is not played at all. (A 20 KB file at 1 Hz,
+// stretched to the device's rate, took 1.2 GB and held a synchronous play for hours.)
+TEST(RealSound, ASoundAtOneHertzIsNotPlayed) {
+  TempDir dir;
+  auto wav = EncodeSilentWav(0);
+  wav.resize(20 * 1024);
+  const auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  put32(4, static_cast<std::uint32_t>(wav.size() - 8));
+  put32(24, 1);  // samples a second
+  put32(28, 2);  // bytes a second
+  put32(40, static_cast<std::uint32_t>(wav.size() - 44));
+  WriteBytes(dir.File("bet.wav"), wav);
+
+  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const long peak_before_mb = usage.ru_maxrss / 1024;
+  EXPECT_FALSE(backend.PlaySound(dir.File("bet.wav"), false, false));
+  EXPECT_FALSE(backend.PlaySound(dir.File("bet.wav"), false, true));
+  getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss / 1024 - peak_before_mb, 100);
 }
 
 TEST(RealSound, WithoutADeviceEveryPlayFailsQuietly) {

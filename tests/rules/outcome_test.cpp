@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "rules/outcome.h"
-#include "tests/rules/rules_game.h"
+#include "tests/rules/rule_checks.h"
 
 namespace {
 
 using plat::RandomGenerator;
 using plat::TimeOfDay;
 using rules_testing::Board;
+using rules_testing::SeedAfter;
 
 constexpr TimeOfDay kWorkedMoment{12, 34, 56, 789};
-
-// The seed after `draws` further draws from `seed`: how many numbers a draw took.
-std::uint32_t SeedAfter(std::uint32_t seed, int draws) {
-  for (int i = 0; i < draws; ++i) seed = seed * 134775813u + 1u;
-  return seed;
-}
 
 int DrawsTaken(const TimeOfDay& t, const RandomGenerator& after) {
   for (int n = 0; n <= 30; ++n) {
@@ -274,23 +269,6 @@ TEST(OutcomeDraw, CenterBiasSteps) {
   EXPECT_EQ(NthDraw(wraps, 13, 10), 2);
   // The worked moment's step draw is 9: the level stays.
   EXPECT_EQ(DrawAt(kWorkedMoment, {0, 0, 5, 3}).state.CenterBias, 5);
-}
-
-// The game's own draw re-seeds from the clock's UTC time of day, whatever the generator
-// held before: the first spin of a program does not depend on FormCreate's draws.
-TEST(OutcomeDraw, TheGameDrawsFromItsClock) {
-  rules_testing::RulesGame g;
-  GameState& s = g.state();
-  EXPECT_EQ(s.CellStripY, (GameState::Cells{64, 64, 448, 128, 128, 320, 192, 128, 192}));
-  GameState::Cells first_board{};
-  for (int i = 0; i < 9; ++i) first_board[i] = s.CellStripY[i] / 64;
-  EXPECT_EQ(first_board, Board({1, 1, 7, 2, 2, 5, 3, 2, 3}));
-
-  g.sim.SetTimeOfDay(kWorkedMoment);
-  s.BetLines = 3;
-  RollOutcome(g.p().State, g.p().Random, g.p().platform.UtcTimeOfDay());
-  EXPECT_EQ(s.CellSymbol, Board({3, 6, 7, 4, 6, 5, 1, 4, 5}));
-  EXPECT_EQ(g.p().Random.RandSeed, SeedAfter(kWorkedMoment.MillisecondOfDay(), 14));
 }
 
 }  // namespace

@@ -1,127 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "rules/betting.h"
 #include "rules/payout.h"
-#include "tests/rules/rules_game.h"
+#include "tests/rules/rule_checks.h"
 
 namespace {
 
 using rules_testing::Board;
-using rules_testing::RulesGame;
-
-std::array<std::int32_t, 9> WonLines(std::initializer_list<int> lines) {
-  std::array<std::int32_t, 9> won{};
-  for (int n : lines) won[n] = 1;
-  return won;
-}
-
-TEST(LineEvaluation, PaysAndChoosesTheFanfare) {
-  struct Case {
-    const char* what;
-    GameState::Cells board;
-    int lines;
-    int kind_before;
-    int total;
-    std::array<std::int32_t, 9> won;
-    int kind;
-    std::vector<std::string> sounds;
-  };
-  const Case cases[] = {
-      {"no line", Board({1, 2, 3, 4, 5, 6, 7, 1, 2}), 8, 0, 0, WonLines({}), 0, {}},
-      {"a won line that is not bet",
-       Board({1, 2, 4, 3, 5, 6, 7, 7, 7}),
-       2,
-       0,
-       0,
-       WonLines({}),
-       0,
-       {}},
-      {"line 2 of symbol 1", Board({1, 1, 1, 2, 3, 4, 5, 6, 2}), 2, 0, 10, WonLines({2}), 0, {}},
-      {"line 1 of 3, line 2 of 7",
-       Board({7, 7, 7, 3, 3, 3, 1, 2, 4}),
-       2,
-       0,
-       220,
-       WonLines({1, 2}),
-       3,
-       {"fan1.wav"}},
-      {"line 1 of 7, line 2 of 3",
-       Board({3, 3, 3, 7, 7, 7, 1, 2, 4}),
-       2,
-       0,
-       220,
-       WonLines({1, 2}),
-       1,
-       {"fan2.wav"}},
-      {"line 1 of 5",
-       Board({1, 2, 4, 5, 5, 5, 6, 1, 2}),
-       1,
-       0,
-       100,
-       WonLines({1}),
-       2,
-       {"fan1.wav"}},
-      {"line 1 of 3, line 3 of 6",
-       Board({1, 2, 4, 3, 3, 3, 6, 6, 6}),
-       3,
-       0,
-       35,
-       WonLines({1, 3}),
-       1,
-       {"fan2.wav"}},
-      {"all nine 7",
-       Board({7, 7, 7, 7, 7, 7, 7, 7, 7}),
-       8,
-       0,
-       1600,
-       WonLines({1, 2, 3, 4, 5, 6, 7, 8}),
-       3,
-       {"fan1.wav"}},
-      {"diagonals of 2", Board({2, 1, 2, 4, 2, 6, 2, 5, 2}), 8, 0, 16, WonLines({7, 8}), 0, {}},
-      // Nothing clears the class before the evaluation: a class left standing chooses.
-      {"a class left standing",
-       Board({1, 1, 1, 2, 3, 4, 5, 6, 2}),
-       2,
-       2,
-       10,
-       WonLines({2}),
-       2,
-       {"fan1.wav"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    RulesGame g;
-    GameState& s = g.state();
-    s.CellSymbol = c.board;
-    s.BetLines = c.lines;
-    s.FanfareKind = c.kind_before;
-
-    GameState pure = s;
-    EXPECT_EQ(EvaluateAllLines(pure), c.total);
-    EXPECT_EQ(pure.LineWon, c.won);
-    EXPECT_EQ(pure.FanfareKind, c.kind);
-
-    std::int32_t total = -1;
-    const std::int64_t before = g.sim.Now();
-    g.Handle([&] { total = g.p().Form1->EvaluateLines(); });
-    EXPECT_EQ(total, c.total);
-    EXPECT_EQ(s.LineWon, c.won);
-    EXPECT_EQ(s.FanfareKind, c.kind);
-    EXPECT_EQ(g.SoundsSince(0), c.sounds);
-    // The fanfare has played to its end when the evaluation returns.
-    const std::int64_t fanfare_ms = c.sounds.empty() ? 0 : c.sounds[0] == "fan1.wav" ? 2000 : 1500;
-    EXPECT_EQ(g.sim.Now() - before, fanfare_ms);
-    if (!c.sounds.empty()) {
-      EXPECT_EQ(g.sim.heard[0].state.LineWon, c.won);
-    }
-  }
-}
-
-TEST(LineEvaluation, ThePayTableOfTheGame) {
-  RulesGame g;
-  EXPECT_EQ(g.state().PayTable, kPayTable);
-}
+using rules_testing::WonLines;
 
 TEST(LineEvaluation, OneLine) {
   GameState s;
@@ -140,169 +26,65 @@ TEST(LineEvaluation, OneLine) {
   EXPECT_EQ(EvaluateLine(s, 1, 0, 1, 2), 0);
 }
 
-// A win of N credits on a game with 44 credits, line 2 won: N ticks of 155 ms, each
-// taking the buttons, counting one credit in with the pay sound, then the closing tick
-// with the end sound one interval after the last credit.
-TEST(CountOut, TicksAndTiming) {
-  for (const int n : {1, 15}) {
-    SCOPED_TRACE(n);
-    RulesGame g;
-    GameState& s = g.state();
-    TForm1& f = g.form();
-    s.Credits = 44;
-    s.BetLines = 3;
-    s.LineWon = WonLines({2});
-    s.FanfareKind = 3;
-    const std::int64_t t0 = g.sim.Now();
-    g.Handle([&] { g.p().Form1->StartPayout(n); });
-    EXPECT_EQ(s.PayoutPending, n);
-    EXPECT_EQ(f.Timer_add.Interval(), 155u);
-    EXPECT_EQ(f.Timer_lamp.Interval(), 60u);
-    g.sim.Advance(154);
-    EXPECT_EQ(g.PlayButtons(), (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(s.Credits, 44);
-
-    g.sim.Advance(155 * n - 154);
-    ASSERT_EQ(g.sim.heard.size(), static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-      const rules_testing::StateAtSound& h = g.sim.heard[k];
-      EXPECT_EQ(h.name, "pay.wav");
-      EXPECT_EQ(h.at, t0 + 155 * (k + 1));
-      EXPECT_EQ(h.state.Credits, 44 + k + 1);   // counted in before the sound
-      EXPECT_EQ(h.state.PayoutPending, n - k);  // taken off after it
-    }
-    EXPECT_TRUE(g.sim.sounds[0].async);
-    EXPECT_EQ(g.PlayButtons(), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(s.Credits, 44 + n);
-    EXPECT_EQ(s.PayoutPending, 0);
-    EXPECT_EQ(f.Timer_add.Interval(), 155u);
-
-    g.sim.Advance(155);
-    ASSERT_EQ(g.sim.heard.size(), static_cast<std::size_t>(n + 1));
-    EXPECT_EQ(g.sim.heard[n].name, "payend.wav");
-    EXPECT_EQ(g.sim.heard[n].at, t0 + 155 * (n + 1));
-    EXPECT_EQ(f.Timer_add.Interval(), 0u);
-    EXPECT_EQ(f.Timer_lamp.Interval(), 0u);
-    EXPECT_EQ(s.FanfareKind, 0);
-    EXPECT_EQ(s.BetLines, 0);
-    EXPECT_EQ(g.PlayButtons(), (std::vector<bool>{true, true, true}));
-    g.sim.Advance(1000);
-    EXPECT_EQ(g.sim.heard.size(), static_cast<std::size_t>(n + 1));
-    EXPECT_EQ(s.Credits, 44 + n);
-  }
-}
-
-TEST(CountOut, NoWinStartsNothing) {
-  RulesGame g;
-  g.state().Credits = 3;
-  g.Handle([&] { g.p().Form1->StartPayout(0); });
-  EXPECT_EQ(g.state().PayoutPending, 0);
-  EXPECT_EQ(g.form().Timer_add.Interval(), 0u);
-  EXPECT_EQ(g.form().Timer_lamp.Interval(), 0u);
-  g.sim.Advance(1000);
-  EXPECT_TRUE(g.sim.sounds.empty());
-}
-
-// A spin can end while an earlier win is still being counted in (a bet and START in
-// the moment before the first tick, or after the automatic bet stops): its win adds to
-// what is pending, so no credit won is lost, and the count-out goes on in its rhythm.
-TEST(CountOut, AWinWhileAnotherIsCountedAddsToIt) {
-  RulesGame g;
-  GameState& s = g.state();
-  s.Credits = 10;
-  const std::int64_t t0 = g.sim.Now();
-  g.Handle([&] { g.p().Form1->StartPayout(15); });
-  g.sim.Advance(100);
-  g.Handle([&] { g.p().Form1->StartPayout(0); });
-  EXPECT_EQ(s.PayoutPending, 15);
-  g.Handle([&] { g.p().Form1->StartPayout(8); });
-  EXPECT_EQ(s.PayoutPending, 23);
-  g.sim.Advance(155 * 24 - 100);
-  EXPECT_EQ(s.Credits, 33);
-  ASSERT_EQ(g.sim.sounds.size(), 24u);
-  EXPECT_EQ(g.sim.sounds[0].at, t0 + 155);
-  EXPECT_EQ(g.sim.sounds.back().name, "payend.wav");
-  EXPECT_EQ(g.sim.sounds.back().at, t0 + 155 * 24);
-}
-
-TEST(CountOut, TheNewGameFill) {
-  RulesGame g;
-  const std::int64_t t0 = g.sim.Now();
-  g.StartFill();
-  g.sim.Advance(10);
-  EXPECT_EQ(g.PlayButtons(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(g.form().Timer_lamp.Interval(), 0u);  // no chaser for the fill
-  g.sim.Advance(500);
-  ASSERT_EQ(g.sim.sounds.size(), 51u);
-  for (int k = 0; k < 50; ++k) {
-    EXPECT_EQ(g.sim.sounds[k].name, "pay.wav");
-    EXPECT_EQ(g.sim.sounds[k].at, t0 + 10 * (k + 1));
-  }
-  EXPECT_EQ(g.sim.sounds[50].name, "payend.wav");
-  EXPECT_EQ(g.sim.sounds[50].at, t0 + 510);
-  EXPECT_EQ(g.state().Credits, 50);
-  EXPECT_EQ(g.state().PayoutPending, 0);
-  EXPECT_EQ(g.form().Timer_add.Interval(), 0u);
-  EXPECT_EQ(g.PlayButtons(), (std::vector<bool>{true, true, true}));
-  EXPECT_EQ(g.state().BlinkPhase, 0);  // fifty toggles from 0
-}
-
-// The won-line markers' phase carries over from one count-out to the next.
-TEST(CountOut, BlinkPhaseCarriesOver) {
-  RulesGame g;
-  GameState& s = g.state();
-  g.StartFill();
-  g.sim.Advance(510);
-  ASSERT_EQ(s.BlinkPhase, 0);
-  s.LineWon = WonLines({2});
-  g.Handle([&] { g.p().Form1->StartPayout(15); });
-  g.sim.Advance(155 * 16);
-  EXPECT_EQ(s.BlinkPhase, 1);
-  // The first tick of the next count-out therefore draws the markers unlit.
-  const std::size_t from = g.sim.heard.size();
-  g.Handle([&] { g.p().Form1->StartPayout(3); });
-  g.sim.Advance(155 * 4);
-  std::vector<int> phases;
-  for (std::size_t i = from; i < g.sim.heard.size(); ++i) {
-    if (g.sim.heard[i].name == "pay.wav") phases.push_back(g.sim.heard[i].state.BlinkPhase);
-  }
-  EXPECT_EQ(phases, (std::vector<int>{0, 1, 0}));
-  EXPECT_EQ(s.BlinkPhase, 0);  // the closing tick does not toggle it
-}
-
-TEST(CountOut, RaisesTheHiScoreOnlyPastIt) {
+// What a spin's evaluation returns: the win and the fanfare its last classed line calls
+// for, which is all the handler needs to play and count.
+TEST(LineEvaluation, ReturnsTheWinAndTheFanfare) {
   struct Case {
-    int credits, win, hiscore_after;
+    GameState::Cells board;
+    int lines;
+    std::int32_t total;
+    Fanfare fanfare;
   };
-  for (const Case c : {Case{995, 10, 1005}, Case{900, 10, 1000}, Case{990, 10, 1000}}) {
-    RulesGame g;
-    GameState& s = g.state();
-    ASSERT_EQ(s.HiScore, 1000);
-    s.Credits = c.credits;
-    g.Handle([&] { g.p().Form1->StartPayout(c.win); });
-    g.sim.Advance(155 * (c.win + 1));
-    EXPECT_EQ(s.Credits, c.credits + c.win);
-    EXPECT_EQ(s.HiScore, c.hiscore_after);
-    for (const rules_testing::StateAtSound& h : g.sim.heard) {
-      EXPECT_EQ(h.state.HiScore, std::max(1000, h.state.Credits)) << c.credits;
-    }
+  const Case cases[] = {
+      {Board({1, 2, 3, 4, 5, 6, 7, 1, 2}), 8, 0, Fanfare::kNone},
+      {Board({3, 3, 3, 7, 7, 7, 1, 2, 4}), 2, 220, Fanfare::kBonus},
+      {Board({7, 7, 7, 3, 3, 3, 1, 2, 4}), 2, 220, Fanfare::kBig},
+      {Board({1, 2, 4, 5, 5, 5, 6, 1, 2}), 1, 100, Fanfare::kBig},
+  };
+  for (const Case& c : cases) {
+    GameState s;
+    s.PayTable = kPayTable;
+    s.CellSymbol = c.board;
+    s.BetLines = c.lines;
+    const LinesResult result = EvaluateLines(s);
+    EXPECT_EQ(result.total, c.total);
+    EXPECT_EQ(result.fanfare, c.fanfare);
   }
 }
 
-TEST(CountOut, CountsTheSameWithoutItsSounds) {
-  RulesGame g;
-  std::filesystem::remove(g.dir.File("pay.wav"));
-  std::filesystem::remove(g.dir.File("payend.wav"));
-  g.state().Credits = 20;
-  const std::int64_t t0 = g.sim.Now();
-  g.Handle([&] { g.p().Form1->StartPayout(5); });
-  g.sim.Advance(155 * 6);
-  ASSERT_EQ(g.sim.sounds.size(), 6u);
-  for (const sim::SoundPlay& play : g.sim.sounds) EXPECT_FALSE(play.ok);
-  EXPECT_EQ(g.sim.sounds.back().at, t0 + 155 * 6);
-  EXPECT_EQ(g.state().Credits, 25);
-  EXPECT_EQ(g.form().Timer_add.Interval(), 0u);
-  EXPECT_EQ(g.PlayButtons(), (std::vector<bool>{true, true, true}));
+// Betting and the count-out on the state alone: no credit is made or lost on the way
+// from a bet through a win counted in, and only a spin that leaves nothing ends a game.
+TEST(RulesOnTheState, ABetAWinAndItsCountOut) {
+  GameState s;
+  s.HiScore = 3;
+  s.Credits = 2;
+  ASSERT_TRUE(CanBet(s));
+  EXPECT_EQ(TakeBet(s), 1);
+  EXPECT_EQ(TakeBet(s), 2);
+  EXPECT_FALSE(CanBet(s));  // no credit left
+  EXPECT_EQ(s.Credits, 0);
+  EXPECT_TRUE(GameIsOver(s));
+
+  EXPECT_FALSE(AddWin(s, 0));
+  ASSERT_TRUE(AddWin(s, 5));
+  EXPECT_FALSE(GameIsOver(s));
+  int ticks = 0;
+  while (CreditPending(s)) {
+    CountInCredit(s);
+    TakeOffCountedCredit(s);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 5);
+  EXPECT_EQ(s.Credits, 5);
+  EXPECT_EQ(s.HiScore, 5);
+  EXPECT_EQ(s.BlinkPhase, 1);  // five turns from 0
+  s.FanfareKind = 3;
+  EndCountOut(s);
+  EXPECT_EQ(s.FanfareKind, 0);
+  EXPECT_EQ(s.BetLines, 0);
+
+  s.BetLines = kLineCount;
+  EXPECT_FALSE(CanBet(s));  // every line bet
 }
 
 }  // namespace

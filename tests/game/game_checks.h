@@ -1,9 +1,7 @@
 #pragma once
-// A whole game on the headless backend for the game-shell, score-file and spin tests,
-// with a window into it that the shared fixture lacks: a look at every idle step of a
-// wait (what the board shows while the game holds still). Plus the helpers these tests share: a
-// search for the time of day whose draw gives a wanted outcome, the counters read off the board,
-// and scoped ways to make a file read-only for the game or its disk "full".
+// What the game-shell, score-file and spin tests share beside the game fixture: the
+// counters read off the board, the won lines of a state, and scoped ways to make a file
+// read-only for the game or its disk "full".
 
 #include <sys/resource.h>
 
@@ -15,51 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "app/zandorik40.h"
-#include "platform/sim/sim_backend.h"
 #include "rules/game_state.h"
-#include "tests/support/test_files.h"
+#include "tests/support/game_fixture.h"
 
 namespace game_test {
 
+using testing_support::FindDrawTime;
+using testing_support::GameFixture;
 using testing_support::TempDir;
 
-class GameRun {
- public:
-  // Writes the data files (the score file only when `score` holds bytes), starts the
-  // program and, unless told not to, shows the window and plays its intro.
-  explicit GameRun(std::optional<std::vector<std::uint8_t>> score = std::vector<std::uint8_t>{0, 0},
-                   bool show = true);
-  void Start(bool show = true);
-
-  TempDir dir;
-  sim::SimBackend sim;  // sim.OnIdleStep looks at the game during a busy wait
-  std::unique_ptr<Program> program;
-
-  Program& p() { return *program; }
-  TForm1& form() { return *program->Form1; }
-  GameState& state() { return program->State; }
-  plat::Bitmap& surface() { return program->Form1->Canvas; }
-  std::string ScorePath() const { return dir.File("pts.dat"); }
-
-  // New game, then the 50 starting credits counted in (51 ticks of 10 ms).
-  void NewGameAndFill();
-  // `lines` presses of BET.
-  void Bet(int lines);
-  // START at the first time of day from `from_ms` on whose draw gives what `wanted`
-  // asks of the state after it; false (and no click) when none is found.
-  bool SpinWhere(const std::function<bool(const GameState&)>& wanted, std::uint32_t from_ms = 0);
-  // Sound names played since index `from` of sim.sounds.
-  std::vector<std::string> SoundsSince(std::size_t from) const;
-};
-
-// The first millisecond of the day from `from_ms` on (searching `span_ms` of them)
-// whose draw, made on a copy of `state`, satisfies `wanted`.
-std::optional<std::uint32_t> FindDrawTime(const GameState& state,
-                                          const std::function<bool(const GameState&)>& wanted,
-                                          std::uint32_t from_ms = 0,
-                                          std::uint32_t span_ms = 2'000'000);
 // Bit n set when bet line n (1..8) shows three equal symbols.
 unsigned WonLines(const GameState& s);
 // Neither hidden mode is on.

@@ -1,4 +1,4 @@
-#include "tests/game/game_run.h"
+#include "tests/game/game_checks.h"
 
 #include <fcntl.h>
 #include <linux/filter.h>
@@ -24,54 +24,6 @@
 namespace game_test {
 
 using testing_support::TestSheetColours;
-
-GameRun::GameRun(std::optional<std::vector<std::uint8_t>> score, bool show) : sim(dir.path()) {
-  testing_support::WriteGameData(dir, {}, score.value_or(std::vector<std::uint8_t>{}));
-  if (!score) ::unlink(ScorePath().c_str());
-  Start(show);
-}
-
-void GameRun::Start(bool show) {
-  program.reset();
-  program = std::make_unique<Program>(sim);
-  if (show) program->Run();
-}
-
-void GameRun::NewGameAndFill() {
-  sim.Choose(form().gamestart);
-  sim.Advance(51 * 10);
-}
-
-void GameRun::Bet(int lines) {
-  for (int i = 0; i < lines; ++i) sim.Click(form().BitBtn2);
-}
-
-bool GameRun::SpinWhere(const std::function<bool(const GameState&)>& wanted,
-                        std::uint32_t from_ms) {
-  const auto when = FindDrawTime(state(), wanted, from_ms);
-  if (!when) return false;
-  sim.SetTimeOfDay(plat::TimeOfDay::FromMillisecondOfDay(*when));
-  return sim.Click(form().BitBtn3);
-}
-
-std::vector<std::string> GameRun::SoundsSince(std::size_t from) const {
-  std::vector<std::string> names;
-  for (std::size_t i = from; i < sim.sounds.size(); ++i) names.push_back(sim.sounds[i].name);
-  return names;
-}
-
-std::optional<std::uint32_t> FindDrawTime(const GameState& state,
-                                          const std::function<bool(const GameState&)>& wanted,
-                                          std::uint32_t from_ms, std::uint32_t span_ms) {
-  for (std::uint32_t i = 0; i < span_ms; ++i) {
-    const std::uint32_t ms = (from_ms + i) % 86'400'000u;
-    GameState s = state;
-    plat::RandomGenerator random;
-    RollOutcome(s, random, plat::TimeOfDay::FromMillisecondOfDay(ms));
-    if (wanted(s)) return ms;
-  }
-  return std::nullopt;
-}
 
 unsigned WonLines(const GameState& s) {
   unsigned won = 0;

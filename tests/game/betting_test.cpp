@@ -3,26 +3,27 @@
 #include <filesystem>
 
 #include "rules/betting.h"
-#include "tests/rules/rules_game.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-using rules_testing::RulesGame;
+using testing_support::GameFixture;
+using testing_support::kRulesGame;
 
 // bet.wav lasts 120 ms in the test data and plays synchronously.
 constexpr int kBetSoundMs = 120;
 
 TEST(Betting, ABetTakesItsCreditAfterItsSound) {
-  RulesGame g;
+  GameFixture g(kRulesGame);
   g.state().Credits = 5;
   const std::int64_t before = g.sim.Now();
   ASSERT_TRUE(g.sim.Click(g.form().BitBtn2));
-  ASSERT_EQ(g.sim.heard.size(), 1u);
-  EXPECT_EQ(g.sim.heard[0].name, "bet.wav");
+  ASSERT_EQ(g.heard.size(), 1u);
+  EXPECT_EQ(g.heard[0].name, "bet.wav");
   EXPECT_FALSE(g.sim.sounds[0].async);
   // While the sound plays, the line is not yet bet and the credit not yet taken.
-  EXPECT_EQ(g.sim.heard[0].state.BetLines, 0);
-  EXPECT_EQ(g.sim.heard[0].state.Credits, 5);
+  EXPECT_EQ(g.heard[0].state.BetLines, 0);
+  EXPECT_EQ(g.heard[0].state.Credits, 5);
   EXPECT_EQ(g.sim.Now() - before, kBetSoundMs);
   EXPECT_EQ(g.state().BetLines, 1);
   EXPECT_EQ(g.state().Credits, 4);
@@ -37,7 +38,7 @@ TEST(Betting, NoBetWithEightLinesOrNoCredits) {
     int lines, credits;
   };
   for (const Case c : {Case{8, 5}, Case{8, 0}, Case{3, 0}}) {
-    RulesGame g;
+    GameFixture g(kRulesGame);
     g.state().BetLines = c.lines;
     g.state().Credits = c.credits;
     const std::int64_t before = g.sim.Now();
@@ -50,7 +51,7 @@ TEST(Betting, NoBetWithEightLinesOrNoCredits) {
 }
 
 TEST(Betting, ABetWorksWithoutItsSound) {
-  RulesGame g;
+  GameFixture g(kRulesGame);
   std::filesystem::remove(g.dir.File("bet.wav"));
   g.state().Credits = 2;
   ASSERT_TRUE(g.sim.Click(g.form().BitBtn2));
@@ -70,7 +71,7 @@ class AutomaticBet : public testing::TestWithParam<AutoBetCase> {};
 
 TEST_P(AutomaticBet, BetsUntilEightLinesOrNoCredits) {
   const AutoBetCase c = GetParam();
-  RulesGame g;
+  GameFixture g(kRulesGame);
   TForm1& f = g.form();
   g.state().BetLines = c.lines;
   g.state().Credits = c.credits;
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutomaticBet,
                                          AutoBetCase{0, 0, 0}, AutoBetCase{0, 20, 8}));
 
 TEST(Betting, MaxBetAgainWhileRunningChangesNothing) {
-  RulesGame g;
+  GameFixture g(kRulesGame);
   g.state().Credits = 10;
   const std::int64_t pressed = g.sim.Now();
   ASSERT_TRUE(g.sim.Click(g.form().BitBtn1));
@@ -125,7 +126,7 @@ TEST(Betting, MaxBetAgainWhileRunningChangesNothing) {
 }
 
 TEST(Betting, ClearBetReturnsNoCredit) {
-  RulesGame g;
+  GameFixture g(kRulesGame);
   g.state().BetLines = 3;
   g.state().Credits = 7;
   g.Handle([&] { g.p().Form1->ClearBet(); });

@@ -2,16 +2,16 @@
 
 #include <random>
 
-#include "tests/rules/rules_game.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-using rules_testing::RulesGame;
+using testing_support::GameFixture;
 
 // Thousands of bets, automatic bets, spins and count-outs in a random order and at
 // random moments, with the state's invariants checked after every handler.
 TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
-  RulesGame g;
+  GameFixture g({.show = false, .play_buttons_ready = true});
   GameState& s = g.state();
   TForm1& f = g.form();
   std::mt19937 rng(20240611);
@@ -21,10 +21,13 @@ TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
   int spins = 0, spins_with_a_win = 0, bonus_spins = 0, chance_spins = 0, handlers = 0;
   bool spun = false;
 
+  std::size_t sounds_counted = 0;
+  int bets_heard = 0;
   const auto bets = [&] {
-    int n = 0;
-    for (const auto& h : g.sim.heard) n += h.name == "bet.wav";
-    return n;
+    for (; sounds_counted < g.sim.sounds.size(); ++sounds_counted) {
+      bets_heard += g.sim.sounds[sounds_counted].name == "bet.wav";
+    }
+    return bets_heard;
   };
   const auto check = [&](const char* after) {
     ++handlers;
@@ -84,15 +87,8 @@ TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
       const bool any_line = s.BetLines > 0;
       const bool bonus = s.BonusMode, chance = s.ChanceMode, during_count_out = s.PayoutPending > 0;
       const std::int32_t pending_before = s.PayoutPending;
-      // One spin in a hundred is the game's own START, reels and all; the others are its
-      // steps without the animation, which is what takes the time.
-      if (std::uniform_int_distribution<int>(0, 99)(rng) == 0) {
-        if (!g.sim.Click(f.BitBtn3)) continue;
-        ++real_spins;
-      } else {
-        if (!f.BitBtn3.Visible || !f.BitBtn3.Enabled) continue;
-        g.SpinWithoutReels();
-      }
+      if (!g.sim.Click(f.BitBtn3)) continue;
+      ++real_spins;
       if (any_line) {
         spun = true;
         ++spins;

@@ -1,4 +1,4 @@
-#include "tests/presentation/presentation_rig.h"
+#include "tests/presentation/presentation_checks.h"
 
 #include "presentation/board.h"
 #include "presentation/sheet_layout.h"
@@ -6,12 +6,6 @@
 namespace presentation_test {
 
 using testing_support::TestSheetColours;
-
-Rig::Rig(int menu_bar_height) : sim(dir.path()) {
-  testing_support::WriteGameData(dir);
-  sim.SetMenuBarHeight(menu_bar_height);
-  program = std::make_unique<Program>(sim);
-}
 
 void DrawNewBoard(Program& p) {
   p.Form1->SetupBoard();

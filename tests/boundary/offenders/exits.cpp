@@ -1,0 +1,3 @@
+// Game over that ends the program itself.
+#include <cstdlib>
+void Quit() { std::exit(0); }

@@ -1,0 +1,3 @@
+// A setting read from the environment.
+#include <cstdlib>
+const char* Home() { return std::getenv("HOME"); }
