@@ -34,10 +34,12 @@ TEST(RealSound, PlaysWholeWavFilesOneAtATime) {
   qtui::ScreenProbe probe(backend);
   EXPECT_FALSE(probe.SoundDevice()) << "no device is open before the first sound";
 
-  // The first sound opens the device, and a synchronous play still lasts its sound.
+  // The first sound opens the device, and a synchronous play still lasts its sound (less
+  // at most one of the driver's buffers, 23 ms, which it takes before it sounds).
   const std::int64_t start = backend.NowMs();
   EXPECT_TRUE(backend.PlaySound(dir.File("short.wav"), false, false));
-  EXPECT_GE(backend.NowMs() - start, 190) << "a synchronous play returns when its sound has ended";
+  EXPECT_GE(backend.NowMs() - start, 200 - 25)
+      << "a synchronous play returns when its sound has ended";
   EXPECT_FALSE(probe.SoundPlaying());
   EXPECT_TRUE(probe.SoundDevice());
 
@@ -70,7 +72,6 @@ TEST(RealSound, TheDeviceClosesAfterTwoSecondsOfSilence) {
   EXPECT_GE(closed_after, 2500 + 1900) << "open while it plays and two seconds after";
   EXPECT_LE(closed_after, 2500 + 3000);
 
-  // Less at most one of the driver's buffers (23 ms), which it takes before it sounds.
   const std::int64_t start = backend.NowMs();
   EXPECT_TRUE(backend.PlaySound(dir.File("short.wav"), false, false));
   EXPECT_GE(backend.NowMs() - start, 200 - 25);
