@@ -5,8 +5,9 @@
 #include <bit>
 #include <vector>
 
+#include "platform/byte_source.h"
 #include "platform/errors.h"
-#include "platform/whole_file.h"
+#include "platform/regular_file.h"
 
 namespace plat {
 
@@ -21,38 +22,58 @@ constexpr std::uint32_t kBiRle8 = 1;
 constexpr std::uint32_t kBiRle4 = 2;
 constexpr std::uint32_t kBiBitfields = 3;
 
-// 2^28 pixels is a gigabyte of bitmap: far beyond any picture the game uses, and the
-// most a header may ask for before anything is allocated.
-constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 28;
+// Better than the old way: 2^24 pixels (64 MB of bitmap, 4096 x 4096) is far beyond any
+// picture the game uses and the most a header may ask for; the old limit of 2^28 let a
+// file of a kilobyte make the game allocate and fill a gigabyte before it opened.
+constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 24;
+
+// Everything the headers, the masks and the palette can take: the file header, the
+// longest info header, three masks after an info header and 256 palette entries.
+constexpr std::size_t kLongestHead = kFileHeaderSize + 124 + 12 + 256 * 4;
+
+// Run-length data never needs more than four bytes a pixel (a delta over a single
+// pixel), two a row (its end) and two for the end mark; nothing beyond is read.
+std::uint64_t LongestRunLengthData(std::uint64_t width, std::uint64_t height) {
+  return 4 * width * height + 2 * height + 2;
+}
 
 // Every read goes through here, so a field beyond the end of the data is an exception
-// and never a read out of bounds.
+// and never a read out of bounds. `size` is the file's, against which the headers are
+// checked; only the first `available` bytes are in memory (all of them, once the
+// headers have said how much the picture needs).
 class Bytes {
  public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  Bytes(const std::uint8_t* data, std::size_t available, std::uint64_t size)
+      : data_(data), available_(available), size_(size) {}
 
-  std::size_t Size() const { return size_; }
+  std::uint64_t Size() const { return size_; }
   bool Holds(std::uint64_t offset, std::uint64_t count) const {
     return offset <= size_ && count <= size_ - offset;
   }
   void Require(std::uint64_t offset, std::uint64_t count) const {
     if (!Holds(offset, count)) throw EReadError();
   }
-  std::uint8_t U8(std::size_t at) const { return data_[at]; }
+  std::uint8_t U8(std::size_t at) const { return *In(at, 1); }
   std::uint16_t U16(std::size_t at) const {
-    return static_cast<std::uint16_t>(data_[at] | data_[at + 1] << 8);
+    const std::uint8_t* p = In(at, 2);
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
   }
   std::uint32_t U32(std::size_t at) const {
-    return static_cast<std::uint32_t>(data_[at]) | static_cast<std::uint32_t>(data_[at + 1]) << 8 |
-           static_cast<std::uint32_t>(data_[at + 2]) << 16 |
-           static_cast<std::uint32_t>(data_[at + 3]) << 24;
+    const std::uint8_t* p = In(at, 4);
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
   }
   std::int32_t I32(std::size_t at) const { return static_cast<std::int32_t>(U32(at)); }
-  const std::uint8_t* At(std::size_t at) const { return data_ + at; }
+  const std::uint8_t* At(std::size_t at, std::size_t count) const { return In(at, count); }
 
  private:
+  const std::uint8_t* In(std::size_t at, std::size_t count) const {
+    if (at > available_ || count > available_ - at) throw EReadError();
+    return data_ + at;
+  }
   const std::uint8_t* data_;
-  std::size_t size_;
+  std::size_t available_;
+  std::uint64_t size_;
 };
 
 // What the headers say, checked.
@@ -231,7 +252,8 @@ void DecodeUncompressed(const Bytes& in, const Layout& layout, const std::vector
     return red.Of(v) << 16 | green.Of(v) << 8 | blue.Of(v);
   };
   for (int row = 0; row < layout.height; ++row) {
-    const std::uint8_t* src = in.At(layout.pixels_at + static_cast<std::size_t>(row * stride));
+    const std::uint8_t* src =
+        in.At(layout.pixels_at + static_cast<std::size_t>(row * stride), stride);
     Pixel* dst = out.Row(layout.top_down ? row : layout.height - 1 - row);
     for (int x = 0; x < layout.width; ++x) {
       switch (layout.bpp) {
@@ -318,14 +340,43 @@ void DecodeRle(const Bytes& in, const Layout& layout, const std::vector<Pixel>& 
   }
 }
 
-}  // namespace
-
-Bitmap DecodeBmp(const std::uint8_t* data, std::size_t size) {
-  const Bytes in(data, data == nullptr ? 0 : size);
-  const Layout layout = ReadLayout(in);
-  const std::vector<Pixel> palette = ReadPalette(in, layout);
-  Bitmap bitmap;
+// How far into the file the picture goes: exactly that for uncompressed rows, at most
+// that for run-length data.
+std::uint64_t PictureEnd(const Layout& layout) {
+  const auto width = static_cast<std::uint64_t>(layout.width);
+  const auto height = static_cast<std::uint64_t>(layout.height);
   if (layout.compression == kBiRle8 || layout.compression == kBiRle4) {
+    return layout.pixels_at + LongestRunLengthData(width, height);
+  }
+  return layout.pixels_at + (width * layout.bpp + 31) / 32 * 4 * height;
+}
+
+// Better than the old way: the headers are read and checked first, and the rest only
+// as far as the picture they describe can need, so a huge file (or one that only claims
+// a huge picture) costs no more than the picture itself.
+Bitmap DecodeFrom(const ByteSource& source) {
+  const std::uint64_t size = source.Size();
+  std::vector<std::uint8_t> bytes(
+      static_cast<std::size_t>(std::min<std::uint64_t>(size, kLongestHead)));
+  if (!source.Read(0, bytes.size(), bytes.data())) throw EReadError();
+  const Bytes head(bytes.data(), bytes.size(), size);
+  const Layout layout = ReadLayout(head);
+  const std::vector<Pixel> palette = ReadPalette(head, layout);
+
+  const bool run_length = layout.compression == kBiRle8 || layout.compression == kBiRle4;
+  const std::uint64_t end = PictureEnd(layout);
+  // Uncompressed rows must all be there, which is known before any is read.
+  if (!run_length && end > size) throw EReadError();
+  const auto wanted = static_cast<std::size_t>(std::min(end, size));
+  if (wanted > bytes.size()) {
+    const std::size_t have = bytes.size();
+    bytes.resize(wanted);
+    if (!source.Read(have, wanted - have, bytes.data() + have)) throw EReadError();
+  }
+  const std::size_t kept = std::min(wanted, bytes.size());
+  const Bytes in(bytes.data(), kept, kept);
+  Bitmap bitmap;
+  if (run_length) {
     DecodeRle(in, layout, palette, bitmap);
   } else {
     DecodeUncompressed(in, layout, palette, bitmap);
@@ -333,10 +384,16 @@ Bitmap DecodeBmp(const std::uint8_t* data, std::size_t size) {
   return bitmap;
 }
 
+}  // namespace
+
+Bitmap DecodeBmp(const std::uint8_t* data, std::size_t size) {
+  return DecodeFrom(MemorySource(data, size));
+}
+
 Bitmap LoadBmpFile(const std::string& path, const std::string& shown_name) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) throw EFOpenError(shown_name);
-  return DecodeBmp(bytes->data(), bytes->size());
+  const auto file = RegularFile::Open(path);
+  if (!file) throw EFOpenError(shown_name);
+  return DecodeFrom(*file);
 }
 
 }  // namespace plat

@@ -16,8 +16,13 @@
 //   - A signature other than "BM", a header size not listed above, width <= 0, height
 //     0, planes other than 1, a depth and compression that do not go together
 //     (run-length data must be bottom-up; core headers hold 1, 4, 8 or 24 bits) or more
-//     than 2^28 pixels are invalid. The pixel limit is checked before anything is
-//     allocated, and uncompressed pixels are checked to be present before the bitmap is.
+//     than 2^24 pixels (4096 x 4096) are invalid, whatever the compression. The pixel
+//     limit is checked before anything is allocated, and uncompressed pixels are
+//     checked to be present before the bitmap is.
+//   - Only the headers are read before they are checked; after them, no more than the
+//     picture they describe can take: its rows, or for run-length data at most four
+//     bytes a pixel, two a row and two for the end mark (data that has not ended by then
+//     counts as cut short). Whatever follows in the file is never read.
 //
 // How the picture is read:
 //   - Palettes: 2^bpp entries, or the header's colours-used count when it is not 0
@@ -44,9 +49,10 @@ namespace plat {
 // over, as any newly sized bitmap is.
 Bitmap DecodeBmp(const std::uint8_t* data, std::size_t size);
 
-// Loads a BMP file by path (already resolved by the caller's backend), read whole with
-// POSIX calls. EFOpenError names `shown_name` (what the game asked for) when the path
-// cannot be opened or read as a regular file; then as DecodeBmp.
+// Loads a BMP file by path (already resolved by the caller's backend) with POSIX calls.
+// EFOpenError names `shown_name` (what the game asked for) when the path cannot be
+// opened or is not a regular file (opening never waits on a named pipe); then as
+// DecodeBmp.
 Bitmap LoadBmpFile(const std::string& path, const std::string& shown_name);
 
 }  // namespace plat

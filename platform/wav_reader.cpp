@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/whole_file.h"
+#include "platform/byte_source.h"
+#include "platform/regular_file.h"
 
 namespace plat {
 
@@ -41,13 +42,66 @@ bool ReadFormat(const std::uint8_t* body, std::uint32_t size, WaveInfo& info) {
   return true;
 }
 
+// Better than the old way: a header is not trusted beyond what a sound of the game can
+// be. A rate of 1 Hz (which the player would stretch to the device's rate, tens of
+// thousands of times the file's size) or an hour of sound held BET or a spin for as long
+// and filled the memory; such a file is now as unplayable as a garbage one.
+constexpr int kLowestRate = 8000;
+constexpr int kHighestRate = 192000;
+constexpr int kMostChannels = 8;
+constexpr std::uint32_t kLongestSoundMs = 60'000;
+
 bool Playable(const WaveInfo& info) {
   const int bits = info.bits_per_sample;
   const bool sample_ok =
       (info.format_tag == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
       (info.format_tag == kFormatIeeeFloat && bits == 32);
-  return sample_ok && info.channels >= 1 && info.channels <= 8 && info.sample_rate >= 1 &&
-         info.sample_rate <= 384000 && info.block_align == info.channels * bits / 8;
+  return sample_ok && info.channels >= 1 && info.channels <= kMostChannels &&
+         info.sample_rate >= kLowestRate && info.sample_rate <= kHighestRate &&
+         info.block_align == info.channels * bits / 8 && info.DurationMs() <= kLongestSoundMs;
+}
+
+// The chunks are read one header at a time, and of their bodies only the format's: the
+// sound data itself is never read here.
+std::optional<WaveInfo> ParseFrom(const ByteSource& source) {
+  const std::uint64_t size = source.Size();
+  std::uint8_t riff[12];
+  if (size < 12 || !source.Read(0, sizeof riff, riff) || !IsTag(riff, "RIFF") ||
+      !IsTag(riff + 8, "WAVE")) {
+    return std::nullopt;
+  }
+  // The RIFF size field is often wrong; the chunks are walked to the end of the file.
+  WaveInfo info;
+  bool have_format = false, have_data = false;
+  std::uint64_t at = 12;
+  while (!(have_format && have_data) && size - at >= 8) {
+    std::uint8_t chunk[8];
+    if (!source.Read(at, sizeof chunk, chunk)) return std::nullopt;
+    const std::uint32_t chunk_size = U32(chunk + 4);
+    const std::uint64_t body_at = at + 8;
+    const bool complete = chunk_size <= size - body_at;
+    if (IsTag(chunk, "fmt ") && !have_format) {
+      if (!complete) return std::nullopt;
+      // All of the format that is looked at lies in its first 40 bytes.
+      std::uint8_t body[40] = {};
+      const std::size_t wanted = std::min<std::size_t>(chunk_size, sizeof body);
+      if (!source.Read(body_at, wanted, body) || !ReadFormat(body, chunk_size, info)) {
+        return std::nullopt;
+      }
+      have_format = true;
+    } else if (IsTag(chunk, "data") && !have_data) {
+      if (!complete) return std::nullopt;  // cut short: not played at all
+      info.data_bytes = chunk_size;
+      have_data = true;
+    }
+    if (!complete) break;
+    // Chunks start on even offsets: an odd-sized body is followed by a pad byte.
+    const std::uint64_t next = body_at + chunk_size + (chunk_size & 1);
+    if (next > size) break;
+    at = next;
+  }
+  if (!have_format || !have_data || !Playable(info)) return std::nullopt;
+  return info;
 }
 
 }  // namespace
@@ -63,40 +117,13 @@ std::uint32_t WaveInfo::DurationMs() const {
 }
 
 std::optional<WaveInfo> ParseWave(const std::uint8_t* data, std::size_t size) {
-  if (data == nullptr || size < 12 || !IsTag(data, "RIFF") || !IsTag(data + 8, "WAVE")) {
-    return std::nullopt;
-  }
-  // The RIFF size field is often wrong; the chunks are walked to the end of the file.
-  WaveInfo info;
-  bool have_format = false, have_data = false;
-  std::size_t at = 12;
-  while (!(have_format && have_data) && size - at >= 8) {
-    const std::uint8_t* chunk = data + at;
-    const std::uint32_t chunk_size = U32(chunk + 4);
-    const std::size_t body_at = at + 8;
-    const bool complete = chunk_size <= size - body_at;
-    if (IsTag(chunk, "fmt ") && !have_format) {
-      if (!complete || !ReadFormat(data + body_at, chunk_size, info)) return std::nullopt;
-      have_format = true;
-    } else if (IsTag(chunk, "data") && !have_data) {
-      if (!complete) return std::nullopt;  // cut short: not played at all
-      info.data_bytes = chunk_size;
-      have_data = true;
-    }
-    if (!complete) break;
-    // Chunks start on even offsets: an odd-sized body is followed by a pad byte.
-    const std::uint64_t next = std::uint64_t{body_at} + chunk_size + (chunk_size & 1);
-    if (next > size) break;
-    at = static_cast<std::size_t>(next);
-  }
-  if (!have_format || !have_data || !Playable(info)) return std::nullopt;
-  return info;
+  return ParseFrom(MemorySource(data, size));
 }
 
 std::optional<WaveInfo> ReadWaveFile(const std::string& path) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
-  return ParseWave(bytes->data(), bytes->size());
+  const auto file = RegularFile::Open(path);
+  if (!file) return std::nullopt;
+  return ParseFrom(*file);
 }
 
 }  // namespace plat

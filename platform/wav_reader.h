@@ -31,9 +31,11 @@ struct WaveInfo {
 // each odd-sized one followed by a pad byte; the first "fmt " and "data" count, in
 // either order. Playable: PCM of 8, 16, 24 or 32 bits, or IEEE float of 32 bits, also
 // when wrapped in WAVE_FORMAT_EXTENSIBLE (format_tag then holds the sub-format's);
-// 1 to 8 channels; 1 to 384000 samples a second; a block align of one whole frame
-// (channels times bytes per sample). The length comes from those fields, not from
-// the header's bytes-per-second, which nothing checks.
+// 1 to 8 channels; 8000 to 192000 samples a second; a block align of one whole frame
+// (channels times bytes per sample); at most a minute long. The length comes from those
+// fields, not from the header's bytes-per-second, which nothing checks. Only the chunk
+// headers and the format are read, never the sound data, and a named pipe or a device
+// by the name is no file (the open never waits on one).
 std::optional<WaveInfo> ParseWave(const std::uint8_t* data, std::size_t size);
 std::optional<WaveInfo> ReadWaveFile(const std::string& path);
 

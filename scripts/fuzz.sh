@@ -13,7 +13,7 @@ which=${2:-all}
 out=build-fuzz
 mkdir -p "$out"
 
-platform_sources=(platform/bmp_reader.cpp platform/wav_reader.cpp platform/whole_file.cpp
+platform_sources=(platform/bmp_reader.cpp platform/wav_reader.cpp platform/regular_file.cpp
                   platform/errors.cpp platform/bitmap.cpp)
 # The score-file loader runs inside a whole game on the headless backend.
 game_sources=($(ls platform/*.cpp platform/sim/*.cpp components/*.cpp app/*.cpp rules/*.cpp \
@@ -33,7 +33,7 @@ run() {  # run TARGET MAX_LEN
   echo "== $target for $seconds s"
   # The first corpus directory receives new inputs; the committed seeds are read only.
   (cd "$out" && "./$target" -max_total_time="$seconds" -max_len="$max_len" \
-      -rss_limit_mb=4096 -print_final_stats=1 \
+      -rss_limit_mb=1024 -print_final_stats=1 \
       "corpus/$target" "../fuzz/corpus/${target%_fuzz}")
 }
 

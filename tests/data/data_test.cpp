@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "rules/pay_lines.h"
 
 namespace {
 
@@ -305,6 +306,29 @@ TEST(HelpFileTest, IsAnHtmlPageInUtf8) {
   EXPECT_NE(text.find("charset=\"utf-8\""), std::string::npos);
   EXPECT_NE(text.find("配当表"), std::string::npos);
   EXPECT_NE(text.find("English"), std::string::npos);
+}
+
+// The help window shows data/ZANDORIK.HLP; tools/help holds the page it is copied from.
+TEST(HelpFileTest, IsTheCopyOfTheHelpPage) {
+  const Bytes page = ReadAll("../tools/help/zandorik_help.html");
+  ASSERT_FALSE(page.empty());
+  EXPECT_TRUE(ReadAll("ZANDORIK.HLP") == page) << "run tools/make_data.sh";
+}
+
+TEST(HelpFileTest, PaysWhatTheGamePays) {
+  const Bytes b = ReadAll("ZANDORIK.HLP");
+  const std::string text(b.begin(), b.end());
+  const std::pair<const char*, int> symbols[] = {
+      {"Red seven", 7}, {"BAR", 5}, {"Watermelon (bonus symbol)", 3}, {"Bell", 6}, {"Cherries", 1},
+      {"Lemon", 2},     {"Plum", 4}};
+  for (const auto& [name, symbol] : symbols) {
+    const std::string row = std::string("<tr><td>") + name + "</td><td align=\"right\">" +
+                            std::to_string(kPayTable[symbol]) + "</td></tr>";
+    EXPECT_NE(text.find(row), std::string::npos) << row;
+  }
+  const std::string best = std::to_string(kPayTable[7] * kLineCount);
+  EXPECT_NE(text.find("最高の " + best + " 点"), std::string::npos) << best;
+  EXPECT_NE(text.find("the best spin pays " + best), std::string::npos) << best;
 }
 
 }  // namespace

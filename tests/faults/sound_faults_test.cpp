@@ -1,6 +1,7 @@
 // A sound the game cannot play never changes the game: each of the seven sounds
-// missing, or garbage, and one scripted game (New game, three bets, a spin at a fixed
-// moment, its count-out) ends exactly as it does with every sound in place.
+// missing, garbage, or a header claiming a rate no sound has, and one scripted game (New game,
+// three bets, a spin at a fixed moment, its count-out) ends exactly as it does with every sound in
+// place.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,10 @@
 namespace {
 
 using testing_support::GameFixture;
+
+void PutLittleEndian32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
 
 struct Outcome {
   GameState::Cells symbols;
@@ -41,16 +46,30 @@ TEST(SoundFaults, AMissingOrGarbageSoundChangesNothingInTheGame) {
   EXPECT_EQ(expected.error_boxes, 0u);
   for (const char* name :
        {"stop.wav", "bet.wav", "start.wav", "pay.wav", "payend.wav", "fan1.wav", "fan2.wav"}) {
-    for (const bool garbage : {false, true}) {
-      SCOPED_TRACE(std::string(name) + (garbage ? " garbage" : " missing"));
+    std::int64_t time_without_it = 0;
+    for (const char* fault : {"missing", "garbage", "at 1 Hz"}) {
+      SCOPED_TRACE(std::string(name) + " " + fault);
       GameFixture fx({.show = false});
-      if (garbage) {
+      if (fault == std::string("garbage")) {
         testing_support::WriteBytes(fx.dir.File(name), {'R', 'I', 'F', 'F', 0xFF, 0xFF, 'W'});
+      } else if (fault == std::string("at 1 Hz")) {
+        // 144 bytes that would hold a synchronous sound (BET, a fanfare) for 100 s.
+        auto wav = testing_support::EncodeSilentWav(0);
+        wav.resize(wav.size() + 100);
+        PutLittleEndian32(wav, 4, static_cast<std::uint32_t>(wav.size() - 8));
+        PutLittleEndian32(wav, 24, 1);  // samples a second
+        PutLittleEndian32(wav, 28, 2);  // bytes a second
+        PutLittleEndian32(wav, 40, 100);
+        testing_support::WriteBytes(fx.dir.File(name), wav);
       } else {
         std::remove(fx.dir.File(name).c_str());
       }
       fx.Start();
+      const std::int64_t started = fx.sim.NowMs();
       EXPECT_EQ(PlayOneSpin(fx), expected);
+      // A sound that cannot be played holds the game no longer than a missing one.
+      if (time_without_it == 0) time_without_it = fx.sim.NowMs() - started;
+      EXPECT_EQ(fx.sim.NowMs() - started, time_without_it);
       for (const auto& play : fx.sim.sounds) {
         if (play.name == name) {
           EXPECT_FALSE(play.ok);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,7 +119,7 @@ const Fault kFaults[] = {
      },
      Outcome::kReadError},
     {"size within limits, pixels missing", "info_24.bmp",
-     Both(Set32(kWidth, 16384), Set32(kHeight, 16384)), Outcome::kReadError},
+     Both(Set32(kWidth, 4096), Set32(kHeight, 4096)), Outcome::kReadError},
     {"RLE8 without end of bitmap after the last row", "info_rle8.bmp", CutBy(2),
      Outcome::kReadError},
     {"RLE8 cut in a run", "info_rle8.bmp", CutBy(5), Outcome::kReadError},
@@ -129,6 +130,17 @@ const Fault kFaults[] = {
      },
      Outcome::kReadError},
     {"RLE with no data", "info_rle8_delta.bmp", CutTo(70), Outcome::kReadError},
+    // One pixel takes at most 4 + 2 + 2 bytes of run-length data: runs beyond them
+    // (clipped, so changing nothing) are not read, and the end mark is then missing.
+    {"RLE8 longer than its picture can need", nullptr,
+     [](Bytes& b) {
+       b = Built({.width = 1,
+                  .height = 1,
+                  .bpp = 8,
+                  .compression = 1,
+                  .pixels = {1, 5, 1, 5, 1, 5, 1, 5, 0, 1}});
+     },
+     Outcome::kReadError},
 
     // The signature or the header is not valid.
     {"signature BA", "info_24.bmp", Set16(0, 'B' | 'A' << 8), Outcome::kInvalidGraphic},
@@ -164,7 +176,24 @@ const Fault kFaults[] = {
      Outcome::kInvalidGraphic},
     {"100000 x 100000", "info_24.bmp", Both(Set32(kWidth, 100000), Set32(kHeight, 100000)),
      Outcome::kInvalidGraphic},
-    {"one pixel more than 2^28", "info_24.bmp", Both(Set32(kWidth, 16384), Set32(kHeight, 16385)),
+    {"one pixel more than 2^24", "info_24.bmp", Both(Set32(kWidth, 4096), Set32(kHeight, 4097)),
+     Outcome::kInvalidGraphic},
+    // A kilobyte that claims 16384 x 16384 in run-length data ending at once: refused
+    // before a gigabyte of bitmap is allocated and filled.
+    {"RLE8 of 16384 x 16384 ending at once", nullptr,
+     [](Bytes& b) {
+       b = Built({.width = 16384,
+                  .height = 16384,
+                  .bpp = 8,
+                  .compression = 1,
+                  .palette = std::vector<plat::Pixel>(256, 0x123456),
+                  .pixels = {0, 1}});
+     },
+     Outcome::kInvalidGraphic},
+    {"RLE8 of 4096 x 4097 ending at once", nullptr,
+     [](Bytes& b) {
+       b = Built({.width = 4096, .height = 4097, .bpp = 8, .compression = 1, .pixels = {0, 1}});
+     },
      Outcome::kInvalidGraphic},
     {"widest row", "info_24.bmp", Both(Set32(kWidth, INT_MAX), Set32(kHeight, 1)),
      Outcome::kInvalidGraphic},
@@ -218,6 +247,53 @@ TEST(BmpLoadFile, ReadsAFileAndNamesTheOneItCannotOpen) {
   }
   EXPECT_THROW(plat::LoadBmpFile(testing::TempDir(), "slot20.bmp"), plat::EFOpenError);
   EXPECT_THROW(plat::LoadBmpFile("/dev/null", "slot20.bmp"), plat::EFOpenError);
+  // A named pipe is no picture, and opening it must not wait for a writer.
+  const std::string pipe = testing::TempDir() + "/pipe.bmp";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_THROW(plat::LoadBmpFile(pipe, "slot20.bmp"), plat::EFOpenError);
+  std::remove(pipe.c_str());
+}
+
+// The largest peak of the process's resident memory so far, in MB.
+long PeakResidentMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+// What a picture claims costs no more than the picture itself: the file's headers are
+// checked before the rest is read, and no more is read than they describe. (The old
+// reader read a gigabyte of a sparse file before it looked at the signature, and
+// allocated and filled a gigabyte for the kilobyte that claims 16384 x 16384.)
+TEST(BmpLoadFile, AHugeFileOrAHugeClaimCostsNoMoreThanThePicture) {
+  const std::string path = testing::TempDir() + "/slot20_huge.bmp";
+  const auto write = [&](const Bytes& bytes, off_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    ASSERT_EQ(truncate(path.c_str(), size), 0);
+  };
+  constexpr off_t kGigabyte = off_t{1} << 30;
+  const long peak_before = PeakResidentMb();
+
+  write({}, kGigabyte);  // a gigabyte of zeros, no signature
+  EXPECT_THROW(plat::LoadBmpFile(path, "slot20.bmp"), plat::EInvalidGraphic);
+  const Bytes picture = Fixture("info_24.bmp");
+  write(picture, kGigabyte);  // a small picture, and a gigabyte after it
+  EXPECT_EQ(Letters(plat::LoadBmpFile(path, "slot20.bmp")), kPicture);
+  Bytes claim = BuildBmp({.width = 16384,
+                          .height = 16384,
+                          .bpp = 8,
+                          .compression = 1,
+                          .palette = std::vector<plat::Pixel>(256, 0x123456),
+                          .pixels = {0, 1}});
+  ASSERT_LT(claim.size(), 1200u);
+  write(claim, static_cast<off_t>(claim.size()));
+  EXPECT_THROW(plat::LoadBmpFile(path, "slot20.bmp"), plat::EInvalidGraphic);
+
+  EXPECT_LT(PeakResidentMb() - peak_before, 100);
+  std::remove(path.c_str());
 }
 
 TEST(BmpLoadFile, AFileCutShortIsAReadErrorNotAnOpenError) {

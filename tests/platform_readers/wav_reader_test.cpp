@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -116,11 +118,10 @@ TEST(WavReader, PlayableFormats) {
   } cases[] = {
       {"PCM 8", {.bits = 8}, 1},
       {"PCM 24, 6 channels", {.channels = 6, .bits = 24}, 1},
-      {"PCM 32 at 384 kHz", {.rate = 384000, .bits = 32}, 1},
+      {"PCM 32 at 192 kHz", {.rate = 192000, .bits = 32}, 1},
       {"float 32, 8 channels", {.tag = 3, .channels = 8, .bits = 32}, 3},
       {"extensible PCM 16", {.bits = 16, .sub_format = 1}, 1},
       {"extensible float", {.bits = 32, .sub_format = 3}, 3},
-      {"1 Hz", {.rate = 1}, 1},
   };
   for (const auto& c : cases) {
     const auto info = Parse(Riff({Fmt(c.format), Data(64)}));
@@ -181,7 +182,12 @@ TEST(WavReader, FilesThatCannotBePlayed) {
       {"no channels", Riff({Fmt({.channels = 0}), Data(8)})},
       {"9 channels", Riff({Fmt({.channels = 9}), Data(9)})},
       {"rate 0", Riff({Fmt({.rate = 0}), Data(8)})},
-      {"rate 384001", Riff({Fmt({.rate = 384001}), Data(8)})},
+      // Rates and lengths no sound of the game has: the player would stretch a 1 Hz
+      // sound to tens of thousands of times its size, and wait it out.
+      {"1 Hz", Riff({Fmt({.rate = 1}), Data(8)})},
+      {"rate 7999", Riff({Fmt({.rate = 7999}), Data(8)})},
+      {"rate 192001", Riff({Fmt({.rate = 192001}), Data(8)})},
+      {"a minute and a millisecond", Riff({Fmt({}), Data(8000 * 60 + 8)})},
       {"rate 2^32-1", Riff({Fmt({.rate = 0xFFFFFFFF}), Data(8)})},
       {"block align not a frame",
        Riff({Fmt({.channels = 2, .bits = 16, .block_align = 3}), Data(8)})},
@@ -211,6 +217,14 @@ TEST(WavReader, ReadsFilesByPath) {
   std::remove(path.c_str());
   EXPECT_FALSE(plat::ReadWaveFile(path));
   EXPECT_FALSE(plat::ReadWaveFile(testing::TempDir()));
+  // A named pipe is no sound file (and opening it must not wait for a writer).
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  EXPECT_FALSE(plat::ReadWaveFile(path));
+  std::remove(path.c_str());
+}
+
+TEST(WavReader, AMinuteIsTheLongestSound) {
+  EXPECT_EQ(Parse(Riff({Fmt({}), Data(8000 * 60)}))->DurationMs(), 60'000u);
 }
 
 }  // namespace
