@@ -17,6 +17,7 @@ play=(
 test=(
   libgtest-dev libbenchmark-dev             # tests and benchmarks
   xvfb xauth                                # a display for the window benchmarks
+  pulseaudio pulseaudio-utils               # a sound server of the sound tests' own
   clang libclang-rt-14-dev                  # the fuzz targets
   desktop-file-utils                        # checks the desktop entry
 )

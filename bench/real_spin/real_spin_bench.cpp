@@ -9,7 +9,13 @@
 // 50 credits are counted in, and clicks START. The time of day is fixed, so every run
 // plays the same spin. One line of key=value pairs goes to stdout.
 //
-// Usage: real_spin_bench [--busy-wait] [--data DIR]
+// With --rest MS it plays no spin: once New game has counted its credits in and the
+// sound device has closed, it measures the program at rest for MS milliseconds (its
+// wake-ups a second in all threads and its processor share), then how much later the
+// first sound after the silence starts than one on an open device. --watch NAME=PID
+// measures another process over the same stretch too (the X server, the sound server).
+//
+// Usage: real_spin_bench [--busy-wait | --rest MS] [--watch NAME=PID]... [--data DIR]
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -28,6 +34,7 @@
 
 #include "app/program.h"
 #include "app/zandorik40.h"
+#include "bench/real_spin/process_counters.h"
 #include "bench/real_spin/spin_backend.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/screen_probe.h"
@@ -92,8 +99,43 @@ bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int 
 
 struct Options {
   bool busy_wait = false;
+  int rest_ms = 0;
+  std::vector<bench::Watched> watched;
   std::string data = ZANDORIK_DATA_DIR;
 };
+
+// Readings of this process and of the watched ones, taken together.
+struct Readings {
+  bench::ProcessCounters self;
+  std::vector<bench::ProcessCounters> watched;
+};
+
+Readings Read(const Options& options) {
+  Readings r;
+  r.self = bench::ReadProcessCounters();
+  for (const bench::Watched& w : options.watched) {
+    r.watched.push_back(bench::ReadProcessCounters(w.pid));
+  }
+  return r;
+}
+
+// name_cpu_ms=... name_cpu_share=... name_wakeups_per_s=... for each watched process.
+std::string WatchedFigures(const Options& options, const Readings& before, const Readings& after,
+                           double wall_ms) {
+  std::string text;
+  char buffer[256];
+  for (std::size_t i = 0; i < options.watched.size(); ++i) {
+    const bench::ProcessCounters& a = before.watched[i];
+    const bench::ProcessCounters& b = after.watched[i];
+    if (!a.ok || !b.ok) continue;
+    const char* name = options.watched[i].name.c_str();
+    std::snprintf(buffer, sizeof buffer, " %s_cpu_ms=%.2f %s_cpu_share=%.5f %s_wakeups_per_s=%.2f",
+                  name, b.cpu_ms - a.cpu_ms, name, (b.cpu_ms - a.cpu_ms) / wall_ms, name,
+                  static_cast<double>(b.switches - a.switches) * 1000.0 / wall_ms);
+    text += buffer;
+  }
+  return text;
+}
 
 struct Measured {
   int frames = 0;
@@ -110,6 +152,7 @@ struct Measured {
   std::vector<double> periods_ms;
   std::vector<double> waits_ms;
   std::uint32_t wait_min_ticks = UINT32_MAX;
+  std::string watched;
 };
 
 void Summarise(const bench::SpinBackend& spin, const GameState& s, Measured& m) {
@@ -130,10 +173,20 @@ bool Parse(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--busy-wait") == 0) {
       options.busy_wait = true;
+    } else if (std::strcmp(argv[i], "--rest") == 0 && i + 1 < argc) {
+      options.rest_ms = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--watch") == 0 && i + 1 < argc) {
+      const std::string spec = argv[++i];
+      const auto equals = spec.find('=');
+      if (equals == std::string::npos) return false;
+      options.watched.push_back(
+          bench::Watched{spec.substr(0, equals), std::atoi(spec.c_str() + equals + 1)});
     } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
       options.data = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--busy-wait] [--data DIR]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--busy-wait | --rest MS] [--watch NAME=PID]... [--data DIR]\n",
+                   argv[0]);
       return false;
     }
   }
@@ -159,6 +212,9 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   Measured m;
+  Readings rest_before;
+  double rest_began_ms = 0;
+  std::string rest_line;
   {
     int qt_argc = 1;
     qtui::QtBackend backend(qt_argc, argv);
@@ -192,6 +248,39 @@ int main(int argc, char** argv) {
       if (!WaitUntil(
               probe, [&] { return s.Credits == 50 && probe.Enabled(f.BitBtn3); }, 10000))
         return fail("New game never counted its credits in");
+      if (options.rest_ms > 0) {
+        // At rest: nothing moves, and the sound device has closed after the last sound.
+        if (!WaitUntil(
+                probe, [&] { return !probe.SoundDevice(); }, 10000))
+          return fail("the sound device never closed");
+        probe.RunEventsFor(1000);
+        // The stretch is timed by one event-loop timer, so that nothing else wakes the
+        // program meanwhile.
+        rest_before = Read(options);
+        rest_began_ms = SteadyMs();
+        probe.After(options.rest_ms, [&] {
+          const Readings after = Read(options);
+          const double wall = SteadyMs() - rest_began_ms;
+          const std::string sound = backend.ResolvePath("stop.wav");
+          double t = SteadyMs();
+          const bool played = backend.PlaySound(sound, false, true);
+          const double closed_ms = SteadyMs() - t;
+          t = SteadyMs();
+          backend.PlaySound(sound, false, true);
+          const double open_ms = SteadyMs() - t;
+          char line[512];
+          std::snprintf(line, sizeof line,
+                        "variant=rest rest_ms=%.0f wakeups_per_s=%.2f cpu_share=%.5f "
+                        "first_sound_ms=%.2f open_sound_ms=%.2f first_sound_delay_ms=%.2f "
+                        "first_sound_played=%d rss_idle_kb=%ld",
+                        wall, (after.self.switches - rest_before.self.switches) * 1000.0 / wall,
+                        (after.self.cpu_ms - rest_before.self.cpu_ms) / wall, closed_ms, open_ms,
+                        closed_ms - open_ms, played ? 1 : 0, StatusKb("VmRSS"));
+          rest_line = line + WatchedFigures(options, rest_before, after, wall);
+          f.Close();
+        });
+        return;
+      }
       probe.Click(f.BitBtn2);
       if (s.BetLines != 1) return fail("BET did not bet a line");
       // Let the bet's own aftermath (paints, the notice timer) settle.
@@ -200,6 +289,7 @@ int main(int argc, char** argv) {
       std::array<int, 9> strips{};
       for (int i = 0; i < 9; ++i) strips[i] = s.CellStripY[i];
       m.rss_before_kb = StatusKb("VmRSS");
+      const Readings watched_before = Read(options);
       spin.SetLiteralBusyWait(options.busy_wait);
       spin.StartRecording(s);
       const double wall_before = SteadyMs();
@@ -207,6 +297,7 @@ int main(int argc, char** argv) {
       probe.Click(f.BitBtn3);
       const double cpu_after = ProcessCpuMs();
       const double wall_after = SteadyMs();
+      m.watched = WatchedFigures(options, watched_before, Read(options), wall_after - wall_before);
       spin.StopRecording();
       spin.SetLiteralBusyWait(false);
       m.rss_after_kb = StatusKb("VmRSS");
@@ -227,7 +318,7 @@ int main(int argc, char** argv) {
       if (m.sync_sounds != 0) return fail("the spin played a fanfare: choose another time of day");
       f.Close();
     });
-    probe.After(60000, [&] {
+    probe.After(60000 + options.rest_ms, [&] {
       if (f.Visible) fail("the script did not end within 60 s");
     });
     program.Run();
@@ -236,6 +327,10 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   fs::remove_all(dir, ignored);
   if (failures) return 1;
+  if (options.rest_ms > 0) {
+    std::printf("%s\n", rest_line.c_str());
+    return 0;
+  }
 
   const bool in_range = m.frames >= kLeastFrames && m.frames <= kMostFrames;
   std::printf(
@@ -243,11 +338,11 @@ int main(int argc, char** argv) {
       "period_median_ms=%.3f period_p99_ms=%.3f period_min_ms=%.3f wait_median_ms=%.3f "
       "wait_min_ms=%.3f wait_min_ticks=%u idle_steps=%ld wall_ms=%.1f cpu_ms=%.1f cpu_share=%.4f "
       "rss_before_kb=%ld "
-      "rss_after_kb=%ld rss_peak_kb=%ld async_sounds=%d sync_sounds=%d\n",
+      "rss_after_kb=%ld rss_peak_kb=%ld async_sounds=%d sync_sounds=%d%s\n",
       options.busy_wait ? "busy" : "idle", m.frames, m.expected_frames, in_range ? 1 : 0,
       m.symbols.c_str(), Percentile(m.periods_ms, 0.5), Percentile(m.periods_ms, 0.99),
       Percentile(m.periods_ms, 0.0), Percentile(m.waits_ms, 0.5), Percentile(m.waits_ms, 0.0),
       m.wait_min_ticks, m.idle_steps, m.wall_ms, m.cpu_ms, m.cpu_ms / m.wall_ms, m.rss_before_kb,
-      m.rss_after_kb, m.rss_peak_kb, m.async_sounds, m.sync_sounds);
+      m.rss_after_kb, m.rss_peak_kb, m.async_sounds, m.sync_sounds, m.watched.c_str());
   return 0;
 }

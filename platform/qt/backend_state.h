@@ -31,6 +31,8 @@ class QtBackend::State : public FormWindowEvents {
   bool IsGameWindow(QWindow* window) const;
   // A handler runs outside any modal loop: the game is busy.
   bool GameBusy() const;
+  // Times the closing of the sound device after the last sound.
+  void ArmSoundClose();
 
   // FormWindowEvents
   void ButtonClicked(plat::TBitBtn& button) override;
@@ -41,8 +43,9 @@ class QtBackend::State : public FormWindowEvents {
   // Declared first so that it goes last: every widget and timer needs it.
   std::unique_ptr<QApplication> app;
   SdlSound sound;
-  QTimer pump;  // wakes the dispatcher when an event falls due
-  QTimer wake;  // ends the idle step's sleep
+  QTimer pump;         // wakes the dispatcher when an event falls due
+  QTimer wake;         // ends the idle step's sleep
+  QTimer sound_close;  // closes the sound device once it has been silent a while
   std::unique_ptr<InputHold> hold;
   std::map<const plat::TForm*, std::unique_ptr<FormWindow>> windows;
   std::unique_ptr<HelpWindow> help;

@@ -88,6 +88,11 @@ QtBackend::State::State(QtBackend& b, int& argc, char** argv)
   QObject::connect(&pump, &QTimer::timeout, [this] { backend.Pump(); });
   wake.setSingleShot(true);
   wake.setTimerType(Qt::PreciseTimer);
+  sound_close.setSingleShot(true);
+  QObject::connect(&sound_close, &QTimer::timeout, [this] {
+    sound.CloseIfSilent();
+    ArmSoundClose();
+  });
   hold = std::make_unique<InputHold>(InputHold::Hooks{
       [this] { return GameBusy(); }, [this](QWindow* window) { return IsGameWindow(window); },
       [this](QWindow* window, const QRegion&) {
@@ -103,6 +108,16 @@ QtBackend::State::State(QtBackend& b, int& argc, char** argv)
 QtBackend::State::~State() {
   pump.stop();
   wake.stop();
+  sound_close.stop();
+}
+
+void QtBackend::State::ArmSoundClose() {
+  const std::int64_t due = sound.CloseDueMs();
+  if (due < 0) {
+    sound_close.stop();
+    return;
+  }
+  sound_close.start(ClampToInt(due - backend.NowMs()));
 }
 
 FormWindow* QtBackend::State::WindowOf(const plat::TForm& form) const {
@@ -449,7 +464,10 @@ bool QtBackend::PlaySound(const std::string& path, bool loop, bool async) {
   State& s = *state_;
   // Checked first: a file that is not a whole, playable WAV is a failed play.
   const auto wave = plat::ReadWaveFile(path);
-  if (!wave || !s.sound.Start(path, loop)) return false;
+  if (!wave) return false;
+  const bool started = s.sound.Start(path, loop);
+  s.ArmSoundClose();
+  if (!started) return false;
   if (async || loop) return true;
   // A synchronous play holds the game until the sound has ended; the idle step keeps
   // the window alive meanwhile.

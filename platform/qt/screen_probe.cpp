@@ -237,7 +237,7 @@ void ScreenProbe::PressCloseBox(const plat::TForm& form) {
 }
 
 bool ScreenProbe::SoundDevice() const {
-  return backend_.state().sound.HasDevice();
+  return backend_.state().sound.Open();
 }
 
 bool ScreenProbe::SoundPlaying() const {

@@ -72,6 +72,7 @@ class ScreenProbe {
   void PressCloseBox(const plat::TForm& form);
 
   // --- Sound ---------------------------------------------------------------------------
+  // The sound device is open (it is only while sounds play and shortly after).
   bool SoundDevice() const;
   bool SoundPlaying() const;
 

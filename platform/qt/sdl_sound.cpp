@@ -3,15 +3,23 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace qtui {
 
 namespace {
 constexpr int kChannel = 0;
+
+std::int64_t SteadyMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 // Some audio libraries report a missing device with several lines of their own on
 // stderr; the player is told once, in one line, and the game goes on silently.
@@ -33,12 +41,36 @@ class QuietStderr {
  private:
   int saved_ = -1;
 };
+
+// How long `chunk` sounds once, in the device's format.
+std::int64_t LengthMs(const Mix_Chunk* chunk, int frequency, std::uint16_t format, int channels) {
+  const int frame_bytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  if (frame_bytes <= 0 || frequency <= 0) return 0;
+  return std::int64_t{chunk->alen} / frame_bytes * 1000 / frequency;
+}
 }  // namespace
 
 SdlSound::SdlSound() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A file cut short is a failed play, not a shorter sound.
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  // What the desktop's mixer lists, so that the player finds the game there.
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ZANDORIK");
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "ZANDORIK");
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+  // The sound server's client library takes the icon from here (SDL has no hint for it);
+  // one the player has set stays.
+  setenv("PULSE_PROP_application.icon_name", "zandorik", 0);
+}
+
+SdlSound::~SdlSound() {
+  CloseDevice();
+  FreeChunks();
+}
+
+bool SdlSound::OpenDevice() {
+  if (open_) return true;
+  if (failed_) return false;
   std::string problem;
   {
     QuietStderr quiet;
@@ -52,15 +84,30 @@ SdlSound::SdlSound() {
       open_ = true;
     }
   }
-  if (!open_) std::fprintf(stderr, "zandorik: no sound (%s)\n", problem.c_str());
+  if (!open_) {
+    failed_ = true;
+    std::fprintf(stderr, "zandorik: no sound (%s)\n", problem.c_str());
+    return false;
+  }
+  Format now;
+  Mix_QuerySpec(&now.frequency, &now.format, &now.channels);
+  if (now != format_) FreeChunks();
+  format_ = now;
+  return true;
 }
 
-SdlSound::~SdlSound() {
+void SdlSound::CloseDevice() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [path, loaded] : loaded_) Mix_FreeChunk(loaded.chunk);
   Mix_CloseAudio();
+  // The audio subsystem goes too: on a sound server, that ends the connection.
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+}
+
+void SdlSound::FreeChunks() {
+  for (auto& [path, loaded] : loaded_) Mix_FreeChunk(loaded.chunk);
+  loaded_.clear();
 }
 
 Mix_Chunk* SdlSound::ChunkFor(const std::string& path) {
@@ -84,15 +131,29 @@ Mix_Chunk* SdlSound::ChunkFor(const std::string& path) {
 }
 
 bool SdlSound::Start(const std::string& path, bool loop) {
-  if (!open_) return false;
+  if (!OpenDevice()) return false;
   Mix_Chunk* chunk = ChunkFor(path);
   if (!chunk) return false;
   Mix_HaltChannel(kChannel);
-  return Mix_PlayChannel(kChannel, chunk, loop ? -1 : 0) == kChannel;
+  if (Mix_PlayChannel(kChannel, chunk, loop ? -1 : 0) != kChannel) return false;
+  silent_from_ms_ =
+      SteadyMs() + LengthMs(chunk, format_.frequency, format_.format, format_.channels);
+  return true;
 }
 
 bool SdlSound::Playing() const {
   return open_ && Mix_Playing(kChannel) != 0;
+}
+
+std::int64_t SdlSound::CloseDueMs() const {
+  if (!open_) return -1;
+  // A sound still playing (a loop, or a device running late) is looked at again later.
+  const std::int64_t from = Playing() ? std::max(silent_from_ms_, SteadyMs()) : silent_from_ms_;
+  return from + kCloseAfterSilenceMs;
+}
+
+void SdlSound::CloseIfSilent() {
+  if (open_ && !Playing() && SteadyMs() >= CloseDueMs()) CloseDevice();
 }
 
 }  // namespace qtui

@@ -1,7 +1,14 @@
 #pragma once
 // The sound device, on SDL2_mixer: one channel, so a new sound cuts off the one that is
 // playing, as the old sound service did. Loaded sounds are kept per file and loaded
-// again only when the file changes. Without a device every play fails quietly.
+// again only when the file changes.
+//
+// The device is open only while sounds play: the first sound opens it, and it is closed
+// once nothing has sounded for a while (the owner calls CloseIfSilent when CloseDueMs
+// says), so a game at rest has no audio thread waking and holds no stream at the sound
+// server, which can then suspend the sound card. The stream carries the game's name and
+// icon, for the desktop's mixer. When no device can be opened, it says so once on stderr
+// and every play fails quietly from then on.
 
 #include <cstdint>
 #include <map>
@@ -14,19 +21,29 @@ namespace qtui {
 
 class SdlSound {
  public:
-  // Opens the device. When there is none, says so once on stderr and stays silent.
+  // How long the device stays open after the last sound has ended.
+  static constexpr std::int64_t kCloseAfterSilenceMs = 2000;
+
   SdlSound();
   ~SdlSound();
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  bool HasDevice() const { return open_; }
+  // The device is open now.
+  bool Open() const { return open_; }
 
   // Starts the WAV file at `path` (looping until cut off, if `loop`), cutting off what
-  // plays. False when there is no device or the file cannot be loaded completely.
+  // plays, and opens the device first if it is closed. False when there is no device or
+  // the file cannot be loaded completely.
   bool Start(const std::string& path, bool loop);
   // Whether the last sound started is still sounding.
   bool Playing() const;
+
+  // When, on the steady clock in milliseconds, the device may close if nothing plays
+  // by then; -1 while it is closed.
+  std::int64_t CloseDueMs() const;
+  // Closes the device if it has been silent long enough; else leaves it open.
+  void CloseIfSilent();
 
  private:
   struct Loaded {
@@ -34,9 +51,23 @@ class SdlSound {
     std::int64_t size = 0;
     Mix_Chunk* chunk = nullptr;
   };
+  // The format the device plays in: chunks are kept in it, so a device opened again in
+  // another one needs them loaded anew.
+  struct Format {
+    int frequency = 0;
+    std::uint16_t format = 0;
+    int channels = 0;
+    bool operator==(const Format&) const = default;
+  };
+  bool OpenDevice();
+  void CloseDevice();
+  void FreeChunks();
   Mix_Chunk* ChunkFor(const std::string& path);
 
   bool open_ = false;
+  bool failed_ = false;
+  Format format_;
+  std::int64_t silent_from_ms_ = 0;  // when the last sound started will have ended
   std::map<std::string, Loaded> loaded_;
 };
 

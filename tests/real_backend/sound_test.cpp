@@ -32,12 +32,16 @@ TEST(RealSound, PlaysWholeWavFilesOneAtATime) {
 
   qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
   qtui::ScreenProbe probe(backend);
-  ASSERT_TRUE(probe.SoundDevice());
+  EXPECT_FALSE(probe.SoundDevice()) << "no device is open before the first sound";
 
+  // The first sound opens the device, and a synchronous play still lasts its sound (less
+  // at most one of the driver's buffers, 23 ms, which it takes before it sounds).
   const std::int64_t start = backend.NowMs();
   EXPECT_TRUE(backend.PlaySound(dir.File("short.wav"), false, false));
-  EXPECT_GE(backend.NowMs() - start, 190) << "a synchronous play returns when its sound has ended";
+  EXPECT_GE(backend.NowMs() - start, 200 - 25)
+      << "a synchronous play returns when its sound has ended";
   EXPECT_FALSE(probe.SoundPlaying());
+  EXPECT_TRUE(probe.SoundDevice());
 
   EXPECT_TRUE(backend.PlaySound(dir.File("long.wav"), false, true));
   EXPECT_TRUE(probe.SoundPlaying());
@@ -49,6 +53,29 @@ TEST(RealSound, PlaysWholeWavFilesOneAtATime) {
     EXPECT_FALSE(backend.PlaySound(dir.File(bad), false, true)) << bad;
     EXPECT_FALSE(backend.PlaySound(dir.File(bad), false, false)) << bad;
   }
+}
+
+// The device stays open while a sound plays and about two seconds after, then closes;
+// the next sound opens it again and plays whole.
+TEST(RealSound, TheDeviceClosesAfterTwoSecondsOfSilence) {
+  TempDir dir;
+  WriteBytes(dir.File("short.wav"), EncodeSilentWav(200));
+  WriteBytes(dir.File("long.wav"), EncodeSilentWav(2500));
+  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
+  qtui::ScreenProbe probe(backend);
+
+  EXPECT_TRUE(backend.PlaySound(dir.File("long.wav"), false, true));
+  const std::int64_t started = backend.NowMs();
+  ASSERT_TRUE(real_test::WaitUntil(
+      probe, [&] { return !probe.SoundDevice(); }, 8000));
+  const std::int64_t closed_after = backend.NowMs() - started;
+  EXPECT_GE(closed_after, 2500 + 1900) << "open while it plays and two seconds after";
+  EXPECT_LE(closed_after, 2500 + 3000);
+
+  const std::int64_t start = backend.NowMs();
+  EXPECT_TRUE(backend.PlaySound(dir.File("short.wav"), false, false));
+  EXPECT_GE(backend.NowMs() - start, 200 - 25);
+  EXPECT_TRUE(probe.SoundDevice());
 }
 
 // A header claiming a rate no sound has is not played at all. (A 20 KB file at 1 Hz,
@@ -89,7 +116,6 @@ TEST(RealSound, WithoutADeviceEveryPlayFailsQuietly) {
   {
     qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
     qtui::ScreenProbe probe(backend);
-    EXPECT_FALSE(probe.SoundDevice());
     for (int i = 0; i < 3; ++i) {
       any_played = backend.PlaySound(dir.File("short.wav"), false, i % 2 == 0) || any_played;
     }
@@ -99,6 +125,7 @@ TEST(RealSound, WithoutADeviceEveryPlayFailsQuietly) {
   close(saved);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_FALSE(any_played);
+  // Said once: after a failure the device is not tried again.
   std::ifstream in(dir.File("stderr.txt"));
   std::stringstream text;
   text << in.rdbuf();

@@ -188,11 +188,11 @@ TEST(RealLiveness, ThroughAFanfarePlayedToItsEnd) {
   NestingWatch watch(rp.form());
   rp.Run([&] {
     StartGame(rp);
-    ASSERT_TRUE(rp.probe.SoundDevice());
     plat::TNotifyEvent fanfare = [&] { rp.p().Form1->PlayCue(Cue::kBigFanfare); };
     watch.Wrap(fanfare);
     const WaitSeen seen =
         Watch(rp, watch, fanfare, [&] { rp.p().Application.Events().Run(fanfare); });
+    EXPECT_TRUE(rp.probe.SoundDevice()) << "the fanfare played on a device";
     ExpectAliveAndHolding(seen, watch, 2000 - 50);
     rp.form().Close();
   });
