@@ -31,6 +31,15 @@ class QtBackend::State : public FormWindowEvents {
   bool IsGameWindow(QWindow* window) const;
   // A handler runs outside any modal loop: the game is busy.
   bool GameBusy() const;
+  // The buttons and menu items that a click or key could use at this moment.
+  UsableControls UsableNow() const;
+  static bool Usable(const plat::TBitBtn& b) { return b.Visible && b.Enabled; }
+  static bool Usable(const plat::TMenuItem& item) {
+    for (const plat::TMenuItem* i = &item; i; i = i->Parent()) {
+      if (!i->Enabled || !i->Visible) return false;
+    }
+    return true;
+  }
   // Times the closing of the sound device after the last sound.
   void ArmSoundClose();
 

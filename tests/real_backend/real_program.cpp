@@ -61,6 +61,8 @@ void RealProgram::Run(std::function<void()> script, int guard_ms) {
   probe.After(0, [this, finished, script = std::move(script)] {
     script();
     *finished = true;
+    // A script stopped by a failed assertion leaves the window open.
+    if (::testing::Test::HasFatalFailure() && program) form().Close();
   });
   probe.After(guard_ms, [this, finished, guard_ms] {
     if (*finished || !program) return;
