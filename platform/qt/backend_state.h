@@ -15,13 +15,13 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/input_hold.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/sdl_sound.h"
+#include "platform/sound_device.h"
 
 namespace qtui {
 
 class QtBackend::State : public FormWindowEvents {
  public:
-  State(QtBackend& backend, int& argc, char** argv);
+  State(QtBackend& backend, int& argc, char** argv, plat::SoundDevice& sound);
   ~State() override;
 
   FormWindow* WindowOf(const plat::TForm& form) const;
@@ -51,7 +51,7 @@ class QtBackend::State : public FormWindowEvents {
   QtBackend& backend;
   // Declared first so that it goes last: every widget and timer needs it.
   std::unique_ptr<QApplication> app;
-  SdlSound sound;
+  plat::SoundDevice& sound;
   QTimer pump;         // wakes the dispatcher when an event falls due
   QTimer wake;         // ends the idle step's sleep
   QTimer sound_close;  // closes the sound device once it has been silent a while

@@ -83,8 +83,8 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 
 // --- State -----------------------------------------------------------------------------
 
-QtBackend::State::State(QtBackend& b, int& argc, char** argv)
-    : backend(b), app(MakeApplication(argc, argv)) {
+QtBackend::State::State(QtBackend& b, int& argc, char** argv, plat::SoundDevice& device)
+    : backend(b), app(MakeApplication(argc, argv)), sound(device) {
   pump.setSingleShot(true);
   pump.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pump, &QTimer::timeout, [this] { backend.Pump(); });
@@ -220,7 +220,8 @@ void QtBackend::State::CloseRequested(plat::TForm& form) {
 
 // --- QtBackend -------------------------------------------------------------------------
 
-QtBackend::QtBackend(int& argc, char** argv) : state_(std::make_unique<State>(*this, argc, argv)) {}
+QtBackend::QtBackend(int& argc, char** argv, plat::SoundDevice& sound)
+    : state_(std::make_unique<State>(*this, argc, argv, sound)) {}
 
 QtBackend::~QtBackend() = default;
 

@@ -3,17 +3,11 @@
 #include "platform/application.h"
 #include "platform/dispatcher.h"
 #include "platform/paint.h"
-#include "platform/wav_reader.h"
 
 namespace sim {
 
 namespace {
 constexpr std::int64_t kDayMs = 86'400'000;
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 }  // namespace
 
 SimBackend::SimBackend(std::string directory) : directory_(std::move(directory)) {}
@@ -195,18 +189,14 @@ void SimBackend::RunMessageLoop(plat::TForm& main_form) {
 }
 
 bool SimBackend::PlaySound(const std::string& path, bool loop, bool async) {
-  SoundPlay play{now_, BaseName(path), loop, async, false, 0};
-  const auto info = plat::ReadWaveFile(path);
-  if (info) {
-    play.ok = true;
-    play.length = info->DurationMs();
-  }
-  sounds.push_back(play);
+  const bool ok = sound_device.Start(path, loop);
+  SoundPlay& play = sound_device.plays.back();
+  play.async = async;
   if (OnSoundStarted) OnSoundStarted(play);
   // A synchronous play holds the game for the sound's length (a looping one would
   // never return; the game plays none).
-  if (play.ok && !async && !loop) now_ += play.length;
-  return play.ok;
+  if (ok && !async && !loop) now_ += play.length;
+  return ok;
 }
 
 std::string SimBackend::ResolvePath(const std::string& name) {

@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/controls.h"
+#include "platform/sim/sim_sound.h"
 
 namespace plat {
 class TApplication;
@@ -23,15 +24,6 @@ class TApplication;
 namespace sim {
 
 using plat::Rect;
-
-struct SoundPlay {
-  std::int64_t at = 0;  // virtual time the play began
-  std::string name;     // the file name without its directory
-  bool loop = false;
-  bool async = false;
-  bool ok = false;           // whether it could be played
-  std::uint32_t length = 0;  // the sound's length in ms (0 when it failed)
-};
 
 struct ErrorBox {
   std::int64_t at = 0;
@@ -92,7 +84,9 @@ class SimBackend : public plat::Backend {
   std::function<void(const SoundPlay&)> OnSoundStarted;
 
   // --- What happened ----------------------------------------------------------------
-  std::vector<SoundPlay> sounds;
+  // The sound device the game's sounds play on; `sounds` is its record of every play.
+  SimSound sound_device{now_};
+  std::vector<SoundPlay>& sounds = sound_device.plays;
   std::vector<ErrorBox> error_boxes;
   std::vector<HelpRequest> help_requests;
   std::vector<std::string> modal_dialogs;  // the name of each dialog shown

@@ -13,6 +13,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/screen_probe.h"
 #include "platform/raster.h"
+#include "platform/sdl/sdl_sound.h"
 #include "platform/timer.h"
 #include "tests/real_backend/real_program.h"
 
@@ -47,7 +48,8 @@ struct TestWindow {
 };
 
 struct Backend {
-  Backend() : backend(real_test::TestArgc(), real_test::TestArgv()), probe(backend) {}
+  Backend() : backend(real_test::TestArgc(), real_test::TestArgv(), sound), probe(backend) {}
+  sdl::SdlSound sound;
   qtui::QtBackend backend;
   qtui::ScreenProbe probe;
 };

@@ -36,7 +36,10 @@ RealProgram::Files::Files(const testing_support::TempDir& d, StartWith with) {
 }
 
 RealProgram::RealProgram(StartWith with)
-    : files_(dir, with), in_dir_(dir.path()), backend(TestArgc(), TestArgv()), probe(backend) {
+    : files_(dir, with),
+      in_dir_(dir.path()),
+      backend(TestArgc(), TestArgv(), sound),
+      probe(backend) {
   backend.SetErrorBoxHook([this](const std::string& title, const std::string& text) {
     error_boxes.push_back({title, text});
   });
