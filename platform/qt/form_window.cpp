@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/game_button.h"
 
 namespace qtui {
 
@@ -278,7 +279,7 @@ void FormWindow::Sync() {
 
 QWidget* FormWindow::MakeWidget(plat::TControl& control) {
   if (auto* button = dynamic_cast<plat::TBitBtn*>(&control)) {
-    auto* widget = new QPushButton(client_);
+    auto* widget = new GameButton(client_);
     QObject::connect(widget, &QPushButton::clicked,
                      [this, button] { events_.ButtonClicked(*button); });
     return widget;
