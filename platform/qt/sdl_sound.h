@@ -19,6 +19,8 @@ struct Mix_Chunk;
 
 namespace qtui {
 
+struct SdlLibrary;
+
 class SdlSound {
  public:
   // How long the device stays open after the last sound has ended.
@@ -64,6 +66,7 @@ class SdlSound {
   void FreeChunks();
   Mix_Chunk* ChunkFor(const std::string& path);
 
+  const SdlLibrary* sdl_ = nullptr;  // loaded with the first sound
   bool open_ = false;
   bool failed_ = false;
   Format format_;
