@@ -5,7 +5,6 @@
 #include "app/program.h"
 #include "app/version1.h"
 #include "app/zandorik40.h"
-#include "persistence/score_file.h"
 #include "platform/application.h"
 #include "presentation/board.h"
 #include "presentation/notices.h"
@@ -23,7 +22,7 @@ constexpr const char* kHelpFile = "ZANDORIK.HLP";
 void TForm1::gamestartClick() {
   Program& p = program_;
   GameState& s = p.State;
-  LoadScores(p.platform, s);
+  LoadScores();
   FinishLoad();
   // The credits just read are thrown away; the hi-score read stays.
   s.Credits = 0;

@@ -20,7 +20,9 @@ void TForm1::gamesaveClick() {
   DrawPlate(screen(), sheet::kSaveNotice);
   // Save counts its two seconds from when the plate is up.
   WaitMilliseconds(StopWatch1, p.platform, kNoticeHoldMs);
-  SaveScores(p.platform, p.State);
+  if (const auto error = WriteScoreFile(p.platform, p.State.Credits, p.State.HiScore)) {
+    throw *error;
+  }
   RestoreNoticeArea(screen());
   StartNoticeTimer();
 }
@@ -35,8 +37,15 @@ void TForm1::gameloadClick() {
   SaveNoticeArea(screen());
   DrawPlate(screen(), sheet::kLoadNotice);
   WaitUntilElapsed(StopWatch1, p.platform, kNoticeHoldMs);
-  LoadScores(p.platform, p.State);
+  LoadScores();
   FinishLoad();
+}
+
+void TForm1::LoadScores() {
+  const ScoreFileRead read = ReadScoreFile(program_.platform);
+  MergeScores(program_.State, read);
+  // The handler that loads stops here, with the error in the error box.
+  if (read.error) throw *read.error;
 }
 
 void TForm1::FinishLoad() {

@@ -1,10 +1,7 @@
 #include "app/version1.h"
 
+#include "app/fonts.h"
 #include "app/program.h"
-
-namespace {
-const char* kDialogFont = "ＭＳ Ｐゴシック";
-}
 
 TAboutBox::TAboutBox(Program& program)
     : plat::TForm(program.platform, nullptr, "AboutBox"),
@@ -16,16 +13,16 @@ TAboutBox::TAboutBox(Program& program)
   Caption = "ﾊﾞｰｼﾞｮﾝ情報";
   BorderStyle = plat::TBorderStyle::bsDialog;
   Color = 0xC0C0C0;  // the dialog face colour
-  Font = plat::TFont{kDialogFont, 12, plat::kBlack};
+  Font = plat::TFont{kProportionalFont, 12, plat::kBlack};
   SetClientSize(294, 214);
   // The labels sit in the panel; their bounds here are in the dialog's client area.
   ProductName.Caption = "ＺＡＮＤＯＲＩＫ\u3000’９９";
-  ProductName.Font = plat::TFont{kDialogFont, 24, plat::kBlack};
+  ProductName.Font = plat::TFont{kProportionalFont, 24, plat::kBlack};
   Version.Caption = "Verｓｉｏｎ\u30001.0";
-  Version.Font = plat::TFont{kDialogFont, 13, plat::kBlack};
+  Version.Font = plat::TFont{kProportionalFont, 13, plat::kBlack};
   // Our own release date and notice, short enough for the label's 186 pixels.
   Copyright.Caption = "1999年12月 ZANDORIK制作室";
-  Copyright.Font = plat::TFont{kDialogFont, 13, plat::kBlack};
+  Copyright.Font = plat::TFont{kProportionalFont, 13, plat::kBlack};
   OKButton.Caption = "OK";
   OKButton.Default = true;
   OKButton.Font = Font;

@@ -1,13 +1,12 @@
 #include "app/zandorik40.h"
 
+#include "app/fonts.h"
 #include "app/program.h"
 #include "platform/bmp_reader.h"
 #include "presentation/sheet_layout.h"
 #include "rules/pay_lines.h"
 
 namespace {
-const char* kFormFont = "ＭＳ Ｐゴシック";
-const char* kLabelFont = "ＭＳ ゴシック";
 const char* kSheetFile = "slot20.bmp";
 }  // namespace
 
@@ -29,9 +28,9 @@ TForm1::TForm1(Program& program)
       StopWatch1(this, program.platform),
       Image1(this, "Image1", {120, 8, 65, 49}),
       Image2(this, "Image2", {120, 64, 65, 49}),
-      BitBtn1(this, "BitBtn1", {472, 216, 97, 41}),
-      BitBtn2(this, "BitBtn2", {472, 264, 97, 41}),
-      BitBtn3(this, "BitBtn3", {472, 312, 97, 41}),
+      BitBtn1(this, "BitBtn1", window::kMaxBetButton),
+      BitBtn2(this, "BitBtn2", window::kBetButton),
+      BitBtn3(this, "BitBtn3", window::kStartButton),
       // Lined up beside their plates, not where the old design had them.
       Label1(this, "Label1", window::kScoreLabel),
       Label2(this, "Label2", window::kHiScoreLabel),
@@ -48,9 +47,9 @@ TForm1::TForm1(Program& program)
   Caption = "Form1";
   BorderStyle = plat::TBorderStyle::bsToolWindow;
   Color = plat::kNavy;
-  Font = plat::TFont{kFormFont, 11, plat::kBlack};
+  Font = plat::TFont{kProportionalFont, 11, plat::kBlack};
   Menu = &MainMenu1;
-  SetClientSize(593, 371);
+  SetClientSize(window::kDesignClientSize.x, window::kDesignClientSize.y);
 
   // The menu: the Game submenu, then Help. The items were created in declaration
   // order; here they take their places under their submenus.
@@ -62,14 +61,14 @@ TForm1::TForm1(Program& program)
   Label1.Caption = "SCORE";
   Label2.Caption = "HI-SCORE";
   for (plat::TLabel* label : {&Label1, &Label2}) {
-    label->Font = plat::TFont{kLabelFont, 16, plat::kWhite};
+    label->Font = plat::TFont{kFixedPitchFont, 16, plat::kWhite};
   }
   BitBtn1.Caption = "MAXBET";
   BitBtn2.Caption = "\u3000BET\u3000\u3000";
   BitBtn3.Caption = "START\u3000";
   int tab = 0;
   for (plat::TBitBtn* button : {&BitBtn1, &BitBtn2, &BitBtn3}) {
-    button->Font = plat::TFont{kFormFont, 16, plat::kBlack};
+    button->Font = plat::TFont{kProportionalFont, 16, plat::kBlack};
     button->TabOrder = tab++;
     button->Visible = false;
   }

@@ -105,6 +105,9 @@ class TForm1 : public plat::TForm {
   // stopped with a shown notice taken off.
   void StartNoticeTimer();
   void StopNoticeTimer();
+  // The score file read into the state; raises the error of the step that failed, after
+  // merging what was read before it.
+  void LoadScores();
   // What a successful load does after the file: Load no longer offered, the board
   // as it was, the blinking back and the counters drawn.
   void FinishLoad();

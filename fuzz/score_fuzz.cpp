@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p.State.Credits = 47;
   p.State.HiScore = 1000;
   try {
-    LoadScores(p.platform, p.State);
+    p.Form1->LoadScores();
   } catch (const plat::EInOutError&) {
     return 0;
   }

@@ -19,6 +19,8 @@
 
 #include "persistence/score_file.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "persistence/score_record.h"
@@ -30,18 +32,35 @@ namespace {
 
 constexpr int kReadPastEnd = 100;
 
-// The extension after the two low bytes, if the file holds one. Every file an older
-// copy of the game wrote ends before it, so a read that runs past the end only means
-// there is none; any other failure is a real one and stops the load.
-std::optional<ScoreExtensionBytes> ReadExtension(plat::UntypedFile& file) {
-  ScoreExtensionBytes extension{};
+// Reads `size` bytes, or reports that the file ends before them. Every file an older
+// copy of the game wrote ends after its two bytes, so a read that runs past the end only
+// means there is no record; any other failure is a real one and stops the load.
+bool ReadUnlessAtEnd(plat::UntypedFile& file, std::uint8_t* out, std::size_t size) {
   try {
-    file.BlockRead(extension.data(), extension.size());
+    file.BlockRead(out, size);
   } catch (const plat::EInOutError& e) {
     if (e.ErrorCode != kReadPastEnd) throw;
+    return false;
+  }
+  return true;
+}
+
+// The record after the two low bytes, taken by its tag: only then is it known how many
+// bytes of fields follow.
+std::optional<WholeScores> ReadWholeScores(plat::UntypedFile& file, std::uint8_t credits_low,
+                                           std::uint8_t hiscore_low) {
+  std::array<std::uint8_t, kScoreTagSize + kLargestScoreFields> record{};
+  if (!ReadUnlessAtEnd(file, record.data(), kScoreTagSize)) return std::nullopt;
+  ScoreTag tag;
+  std::copy(record.begin(), record.begin() + kScoreTagSize, tag.begin());
+  const ScoreRecordVersion* version = FindScoreRecordVersion(tag);
+  // A later version's record: the two low bytes are all this copy can use.
+  if (!version) return std::nullopt;
+  if (!ReadUnlessAtEnd(file, record.data() + kScoreTagSize, version->fields_size)) {
     return std::nullopt;
   }
-  return extension;
+  return DecodeScoreRecord(credits_low, hiscore_low, record.data(),
+                           kScoreTagSize + version->fields_size);
 }
 
 }  // namespace
@@ -51,35 +70,49 @@ std::optional<ScoreExtensionBytes> ReadExtension(plat::UntypedFile& file) {
 // directory takes no new file), so a save that fails part-way (disk full, 101) or is cut
 // off leaves the old file exactly as it was instead of a short or empty one that New
 // game could not read.
-void SaveScores(plat::Backend& platform, const GameState& s) {
-  const ScoreFileBytes bytes = EncodeScoreFile(s.Credits, s.HiScore);
-  plat::ReplaceFileContents(platform, kScoreFileName, bytes.data(), bytes.size());
+std::optional<plat::EInOutError> WriteScoreFile(plat::Backend& platform, std::int32_t credits,
+                                                std::int32_t hiscore) {
+  const ScoreFileBytes bytes = EncodeScoreFile(credits, hiscore);
+  try {
+    plat::ReplaceFileContents(platform, kScoreFileName, bytes.data(), bytes.size());
+  } catch (const plat::EInOutError& e) {
+    return e;
+  }
+  return std::nullopt;
 }
 
-void LoadScores(plat::Backend& platform, GameState& s) {
-  plat::UntypedFile file(platform, kScoreFileName);
-  // Better than the old way: reading only, so a write-protected score file still loads
-  // and New game stays possible (the old game opened it for writing too and failed, 5).
-  file.Reset(plat::FileMode::fmOpenRead);
-  file.Lock(false);
-
-  // Each byte is merged as soon as it is read: a file of one byte changes the credits
-  // and then fails, as it always did.
-  std::uint8_t credits_low = 0;
-  file.BlockRead(&credits_low, 1);
-  s.Credits = MergeLowByte(s.Credits, credits_low);
-  std::uint8_t hiscore_low = 0;
-  file.BlockRead(&hiscore_low, 1);
-  s.HiScore = MergeLowByte(s.HiScore, hiscore_low);
-  // Better than the old way: a file we wrote gives both values back whole, where the low
-  // bytes alone turned 300 credits into 44 and a hi-score of 1500 into 988.
-  if (const auto extension = ReadExtension(file)) {
-    if (const auto whole = DecodeScoreExtension(credits_low, hiscore_low, *extension)) {
-      s.Credits = whole->Credits;
-      s.HiScore = whole->HiScore;
-    }
+ScoreFileRead ReadScoreFile(plat::Backend& platform) {
+  ScoreFileRead read;
+  try {
+    plat::UntypedFile file(platform, kScoreFileName);
+    // Better than the old way: reading only, so a write-protected score file still loads
+    // and New game stays possible (the old game opened it for writing too and failed, 5).
+    file.Reset(plat::FileMode::fmOpenRead);
+    file.Lock(false);
+    std::uint8_t low = 0;
+    file.BlockRead(&low, 1);
+    read.credits_low = low;
+    file.BlockRead(&low, 1);
+    read.hiscore_low = low;
+    // Better than the old way: a file we wrote gives both values back whole, where the
+    // low bytes alone turned 300 credits into 44 and a hi-score of 1500 into 988.
+    read.whole = ReadWholeScores(file, *read.credits_low, *read.hiscore_low);
+    file.Close();
+  } catch (const plat::EInOutError& e) {
+    read.error = e;
   }
-  file.Close();
+  return read;
+}
+
+void MergeScores(GameState& s, const ScoreFileRead& read) {
+  // Each byte counts as soon as it was read: a file of one byte changes the credits and
+  // then fails, as it always did.
+  if (read.credits_low) s.Credits = MergeLowByte(s.Credits, *read.credits_low);
+  if (read.hiscore_low) s.HiScore = MergeLowByte(s.HiScore, *read.hiscore_low);
+  if (read.whole) {
+    s.Credits = read.whole->Credits;
+    s.HiScore = read.whole->HiScore;
+  }
   // Kept as it always was: a load that leaves 0 credits and no bet leaves a game in
   // which BET and START do nothing and New game stays disabled until End game.
 }

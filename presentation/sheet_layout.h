@@ -3,6 +3,7 @@
 // the window. The sheet is only ever read; the window places are client-area pixels.
 
 #include <array>
+#include <iterator>
 
 #include "platform/geometry.h"
 #include "rules/pay_lines.h"
@@ -55,9 +56,16 @@ struct Point {
   int y = 0;
 };
 
-// The window's outer size as it starts, and once a game has begun.
+// The window's client size in its design, its outer size as it starts, and its outer
+// size once a game has begun.
+inline constexpr Point kDesignClientSize{593, 371};
 inline constexpr Point kOuterSizeAtStart{620, 430};
 inline constexpr Point kOuterSizeInGame{620, 440};
+
+// MAXBET, BET and START, one above the other beside the board.
+inline constexpr plat::Rect kMaxBetButton{472, 216, 97, 41};
+inline constexpr plat::Rect kBetButton{472, 264, 97, 41};
+inline constexpr plat::Rect kStartButton{472, 312, 97, 41};
 
 // The background fill is larger than the client area; the excess is clipped.
 inline constexpr plat::Rect kBackground{0, 0, 630, 440};
@@ -95,15 +103,9 @@ inline constexpr int kLampPitch = 84;
 
 // The marker of each pay line, indexed by line (entry 0 unused). Lines 1 to 6 are
 // centred on their row or column; 7 and 8 stand at the ends of their diagonals.
-inline constexpr std::array<Point, kLineCount + 1> kLineMarker{{{0, 0},
-                                                                {80, 210},
-                                                                {80, 118},
-                                                                {80, 302},
-                                                                {144, 54},
-                                                                {236, 54},
-                                                                {328, 54},
-                                                                {80, 54},
-                                                                {80, 366}}};
+inline constexpr Point kLineMarker[] = {{0, 0},    {80, 210}, {80, 118}, {80, 302}, {144, 54},
+                                        {236, 54}, {328, 54}, {80, 54},  {80, 366}};
+static_assert(std::size(kLineMarker) == kLineCount + 1, "a marker for every pay line");
 
 // Every notice is drawn here, over the middle row of cells.
 inline constexpr plat::Rect kNoticeArea{104, 170, 296, 88};

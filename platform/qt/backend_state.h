@@ -15,13 +15,13 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/input_hold.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/sdl_sound.h"
+#include "platform/sound_device.h"
 
 namespace qtui {
 
 class QtBackend::State : public FormWindowEvents {
  public:
-  State(QtBackend& backend, int& argc, char** argv);
+  State(QtBackend& backend, int& argc, char** argv, plat::SoundDevice& sound);
   ~State() override;
 
   FormWindow* WindowOf(const plat::TForm& form) const;
@@ -31,6 +31,15 @@ class QtBackend::State : public FormWindowEvents {
   bool IsGameWindow(QWindow* window) const;
   // A handler runs outside any modal loop: the game is busy.
   bool GameBusy() const;
+  // The buttons and menu items that a click or key could use at this moment.
+  UsableControls UsableNow() const;
+  static bool Usable(const plat::TBitBtn& b) { return b.Visible && b.Enabled; }
+  static bool Usable(const plat::TMenuItem& item) {
+    for (const plat::TMenuItem* i = &item; i; i = i->Parent()) {
+      if (!i->Enabled || !i->Visible) return false;
+    }
+    return true;
+  }
   // Times the closing of the sound device after the last sound.
   void ArmSoundClose();
 
@@ -42,7 +51,7 @@ class QtBackend::State : public FormWindowEvents {
   QtBackend& backend;
   // Declared first so that it goes last: every widget and timer needs it.
   std::unique_ptr<QApplication> app;
-  SdlSound sound;
+  plat::SoundDevice& sound;
   QTimer pump;         // wakes the dispatcher when an event falls due
   QTimer wake;         // ends the idle step's sleep
   QTimer sound_close;  // closes the sound device once it has been silent a while

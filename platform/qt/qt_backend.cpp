@@ -81,8 +81,8 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 
 // --- State -----------------------------------------------------------------------------
 
-QtBackend::State::State(QtBackend& b, int& argc, char** argv)
-    : backend(b), app(MakeApplication(argc, argv)) {
+QtBackend::State::State(QtBackend& b, int& argc, char** argv, plat::SoundDevice& device)
+    : backend(b), app(MakeApplication(argc, argv)), sound(device) {
   pump.setSingleShot(true);
   pump.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pump, &QTimer::timeout, [this] { backend.Pump(); });
@@ -102,7 +102,8 @@ QtBackend::State::State(QtBackend& b, int& argc, char** argv)
         if (FormWindow* w = WindowOf(window)) w->Present();
         // A paint the game asked for (the first one) waits for the window to be shown.
         backend.Rearm();
-      }});
+      },
+      [this] { return UsableNow(); }});
 }
 
 QtBackend::State::~State() {
@@ -152,19 +153,40 @@ bool QtBackend::State::GameBusy() const {
   return events.InHandler() && !events.CanDeliver();
 }
 
+UsableControls QtBackend::State::UsableNow() const {
+  UsableControls usable;
+  for (const auto& [form, w] : windows) {
+    for (const plat::TControl* control : form->Controls()) {
+      if (const auto* button = dynamic_cast<const plat::TBitBtn*>(control);
+          button && Usable(*button))
+        usable.buttons.insert(button);
+    }
+    if (!form->Menu) continue;
+    std::vector<const plat::TMenuItem*> items(form->Menu->Items.begin(), form->Menu->Items.end());
+    while (!items.empty()) {
+      const plat::TMenuItem* item = items.back();
+      items.pop_back();
+      if (Usable(*item)) usable.items.insert(item);
+      items.insert(items.end(), item->Items().begin(), item->Items().end());
+    }
+  }
+  return usable;
+}
+
 void QtBackend::State::ButtonClicked(plat::TBitBtn& button) {
+  // A click made while the game was busy counts only if the button could be pressed
+  // then: a queued click on a greyed START must not play a spin later.
+  if (const UsableControls* then = hold->UsableWhenMade(); then && !then->Usable(button)) return;
   backend.Deliver([this, &button] {
-    if (!button.Visible || !button.Enabled || !application) return;
+    if (!Usable(button) || !application) return;
     application->Events().Run(button.OnClick);
   });
 }
 
 void QtBackend::State::MenuChosen(plat::TMenuItem& item) {
+  if (const UsableControls* then = hold->UsableWhenMade(); then && !then->Usable(item)) return;
   backend.Deliver([this, &item] {
-    if (!application) return;
-    for (const plat::TMenuItem* i = &item; i; i = i->Parent()) {
-      if (!i->Enabled || !i->Visible) return;
-    }
+    if (!Usable(item) || !application) return;
     application->Events().Run(item.OnClick);
   });
 }
@@ -175,7 +197,8 @@ void QtBackend::State::CloseRequested(plat::TForm& form) {
 
 // --- QtBackend -------------------------------------------------------------------------
 
-QtBackend::QtBackend(int& argc, char** argv) : state_(std::make_unique<State>(*this, argc, argv)) {}
+QtBackend::QtBackend(int& argc, char** argv, plat::SoundDevice& sound)
+    : state_(std::make_unique<State>(*this, argc, argv, sound)) {}
 
 QtBackend::~QtBackend() = default;
 
@@ -267,6 +290,10 @@ void QtBackend::PresentAndSync() {
   for (auto& [form, w] : state_->windows) {
     w->Sync();
     w->Present();
+    // Painted now, not when the event loop comes to it: a handler that runs from held
+    // input is itself inside the event loop's queue, ahead of the window's repaint,
+    // and without this the player would see none of its frames.
+    QCoreApplication::sendPostedEvents(w->TopLevel(), QEvent::UpdateRequest);
     // A dialog whose form was hidden (its OK button's handler does that) has closed.
     if (QDialog* dialog = w->Dialog(); dialog && !form->Visible && dialog->isVisible()) {
       dialog->done(QDialog::Accepted);

@@ -37,7 +37,17 @@ QWindow* WindowHandle(QtBackend& backend, const plat::TForm& form) {
 }  // namespace
 
 void ScreenProbe::After(int ms, std::function<void()> action) {
-  QTimer::singleShot(ms, Qt::PreciseTimer, backend_.state().app.get(), std::move(action));
+  // A timer of its own even for 0 ms (Qt would post a zero single shot as an event):
+  // the action then runs from the event loop as a player's input does, not from inside
+  // the loop's queue of posted events, which behaves differently.
+  auto* timer = new QTimer(backend_.state().app.get());
+  timer->setSingleShot(true);
+  timer->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
+    timer->deleteLater();
+    action();
+  });
+  timer->start(ms);
 }
 
 void ScreenProbe::RunEventsFor(int ms) {
@@ -217,6 +227,12 @@ void ScreenProbe::PressAlt(const plat::TForm& form, char letter) {
   if (QWindow* window = WindowHandle(backend_, form)) {
     QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A')),
                     Qt::AltModifier);
+  }
+}
+
+void ScreenProbe::PressLetter(const plat::TForm& form, char letter) {
+  if (QWindow* window = WindowHandle(backend_, form)) {
+    QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A')));
   }
 }
 

@@ -64,6 +64,8 @@ class ScreenProbe {
   void Click(const plat::TBitBtn& button);
   // Alt and a letter, as for a menu's access letter.
   void PressAlt(const plat::TForm& form, char letter);
+  // A letter alone (an open menu's access letter).
+  void PressLetter(const plat::TForm& form, char letter);
   void PressEnter(const plat::TForm& form);
   void PressEscape(const plat::TForm& form);
   // Chooses a menu item as the menu does when it is clicked.

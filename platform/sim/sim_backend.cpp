@@ -3,17 +3,11 @@
 #include "platform/application.h"
 #include "platform/dispatcher.h"
 #include "platform/paint.h"
-#include "platform/wav_reader.h"
 
 namespace sim {
 
 namespace {
 constexpr std::int64_t kDayMs = 86'400'000;
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 }  // namespace
 
 SimBackend::SimBackend(std::string directory) : directory_(std::move(directory)) {}
@@ -86,7 +80,8 @@ void SimBackend::Advance(std::int64_t ms) {
   const std::int64_t target = now_ + ms;
   plat::Dispatcher& events = app_->Events();
   while (!closed_) {
-    // Paints go before timer ticks, as in the old message loop.
+    // Held input first, then paints, then timer ticks, as in the real backend.
+    if (DeliverHeldInput()) continue;
     if (DeliverOnePaint()) continue;
     const auto due = events.NextTimerDue();
     if (!due || *due > target || !events.CanDeliver()) break;
@@ -96,18 +91,44 @@ void SimBackend::Advance(std::int64_t ms) {
   if (now_ < target) now_ = target;
 }
 
+bool SimBackend::DeliverHeldInput() {
+  if (held_input_.empty() || !app_ || !app_->Events().CanDeliver()) return false;
+  HeldInput input = std::move(held_input_.front());
+  held_input_.pop_front();
+  if (input.usable()) app_->Events().Run(*input.handler);
+  return true;
+}
+
+void SimBackend::Input(std::function<bool()> usable, const plat::TNotifyEvent& handler) {
+  plat::Dispatcher& events = app_->Events();
+  if (events.CanDeliver()) {
+    // Input held from before goes first.
+    while (DeliverHeldInput()) {
+    }
+    if (!closed_ && usable()) events.Run(handler);
+    return;
+  }
+  held_input_.push_back(HeldInput{std::move(usable), &handler});
+}
+
 bool SimBackend::Click(plat::TBitBtn& button) {
-  if (closed_ || !button.Visible || !button.Enabled || !app_) return false;
-  app_->Events().Run(button.OnClick);
+  const auto usable = [&button] { return button.Visible && button.Enabled; };
+  // Judged at the moment it is made: a click on a greyed button does nothing, also
+  // when the button is enabled again by the time the click would be delivered.
+  if (closed_ || !app_ || !usable()) return false;
+  Input(usable, button.OnClick);
   return true;
 }
 
 bool SimBackend::Choose(plat::TMenuItem& item) {
-  if (closed_ || !app_) return false;
-  for (const plat::TMenuItem* i = &item; i; i = i->Parent()) {
-    if (!i->Enabled || !i->Visible) return false;
-  }
-  app_->Events().Run(item.OnClick);
+  const auto usable = [&item] {
+    for (const plat::TMenuItem* i = &item; i; i = i->Parent()) {
+      if (!i->Enabled || !i->Visible) return false;
+    }
+    return true;
+  };
+  if (closed_ || !app_ || !usable()) return false;
+  Input(usable, item.OnClick);
   return true;
 }
 
@@ -119,7 +140,9 @@ void SimBackend::CloseForm(plat::TForm& form) {
   if (!app_ || closed_) return;
   app_->Events().Run(form.OnClose);
   form.Visible = false;
-  if (&form == app_->MainForm) closed_ = true;
+  if (&form != app_->MainForm) return;
+  closed_ = true;
+  held_input_.clear();
 }
 
 void SimBackend::ShowModal(plat::TForm& dialog) {
@@ -147,18 +170,14 @@ void SimBackend::RunMessageLoop(plat::TForm& main_form) {
 }
 
 bool SimBackend::PlaySound(const std::string& path, bool loop, bool async) {
-  SoundPlay play{now_, BaseName(path), loop, async, false, 0};
-  const auto info = plat::ReadWaveFile(path);
-  if (info) {
-    play.ok = true;
-    play.length = info->DurationMs();
-  }
-  sounds.push_back(play);
+  const bool ok = sound_device.Start(path, loop);
+  SoundPlay& play = sound_device.plays.back();
+  play.async = async;
   if (OnSoundStarted) OnSoundStarted(play);
   // A synchronous play holds the game for the sound's length (a looping one would
   // never return; the game plays none).
-  if (play.ok && !async && !loop) now_ += play.length;
-  return play.ok;
+  if (ok && !async && !loop) now_ += play.length;
+  return ok;
 }
 
 std::string SimBackend::ResolvePath(const std::string& name) {

@@ -7,6 +7,7 @@
 // would show or play is recorded.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/controls.h"
+#include "platform/sim/sim_sound.h"
 
 namespace plat {
 class TApplication;
@@ -22,15 +24,6 @@ class TApplication;
 namespace sim {
 
 using plat::Rect;
-
-struct SoundPlay {
-  std::int64_t at = 0;  // virtual time the play began
-  std::string name;     // the file name without its directory
-  bool loop = false;
-  bool async = false;
-  bool ok = false;           // whether it could be played
-  std::uint32_t length = 0;  // the sound's length in ms (0 when it failed)
-};
 
 struct ErrorBox {
   std::int64_t at = 0;
@@ -64,9 +57,13 @@ class SimBackend : public plat::Backend {
   void Advance(std::int64_t ms);
   // Delivers what is due at the present moment.
   void RunPending() { Advance(0); }
-  // A click on a button: delivered only if the button is visible and enabled.
+  // A click on a button: taken only if the button is visible and enabled. Made during
+  // a wait (from OnIdleStep), it is held and delivered by the next Advance, before
+  // paints and ticks, as the real backend delivers held input; one on a button that is
+  // hidden or disabled at the moment it is made is dropped. Returns whether it was taken.
   bool Click(plat::TBitBtn& button);
-  // A menu command: delivered only if the item and its parents are enabled.
+  // A menu command: taken only if the item and its parents are enabled; held and
+  // judged as a click is.
   bool Choose(plat::TMenuItem& item);
   // The window system reports part of the client area as exposed.
   void Expose(plat::TForm& form, const Rect& area);
@@ -84,7 +81,9 @@ class SimBackend : public plat::Backend {
   std::function<void(const SoundPlay&)> OnSoundStarted;
 
   // --- What happened ----------------------------------------------------------------
-  std::vector<SoundPlay> sounds;
+  // The sound device the game's sounds play on; `sounds` is its record of every play.
+  SimSound sound_device{now_};
+  std::vector<SoundPlay>& sounds = sound_device.plays;
   std::vector<ErrorBox> error_boxes;
   std::vector<HelpRequest> help_requests;
   std::vector<std::string> modal_dialogs;  // the name of each dialog shown
@@ -117,6 +116,9 @@ class SimBackend : public plat::Backend {
 
  private:
   bool DeliverOnePaint();
+  bool DeliverHeldInput();
+  // Runs `handler` now if the game may take input, else holds it for later.
+  void Input(std::function<bool()> usable, const plat::TNotifyEvent& handler);
 
   std::string directory_;
   std::string program_path_ = "/usr/games/zandorik";
@@ -126,6 +128,13 @@ class SimBackend : public plat::Backend {
   std::uint32_t day_base_ms_ = 0;
   int menu_bar_height_ = 20;
   std::map<plat::TForm*, Rect> pending_paint_;
+  // Input taken during a wait: its control was usable then; it must still be when the
+  // input is delivered.
+  struct HeldInput {
+    std::function<bool()> usable;
+    const plat::TNotifyEvent* handler;
+  };
+  std::deque<HeldInput> held_input_;
   std::function<void(plat::TForm&)> modal_script_;
   bool closed_ = false;
 };

@@ -226,6 +226,43 @@ TEST(CountOut, AWinWhileAnotherIsCountedAddsToIt) {
   EXPECT_EQ(g.sim.sounds.back().at, t0 + 155 * 24);
 }
 
+// Kept as the game always played: in the moment between a win's start and its first
+// tick the buttons are free, and a bet made then goes on (MAXBET betting line after
+// line through the count-out), but the closing tick clears the bet as after a spin,
+// without a spin and without giving the credits back.
+TEST(CountOut, BetsMadeBeforeTheFirstTickAreClearedByTheLast) {
+  struct Case {
+    const char* what;
+    bool maxbet;
+    std::int32_t lines_bet, credits_after;
+  };
+  const Case cases[] = {
+      {"MAXBET: eight lines bet, then cleared", true, 8, 20 - 8 + 15},
+      {"BET: one line bet, then cleared", false, 1, 20 - 1 + 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFixture g(kRulesGame);
+    GameState& s = g.state();
+    s.Credits = 20;
+    const GameState::Cells cells = s.CellSymbol;
+    const std::int64_t t0 = g.sim.Now();
+    g.Handle([&] { g.p().Form1->StartPayout(15); });
+    g.sim.Advance(50);
+    g.sim.Click(c.maxbet ? g.form().BitBtn1 : g.form().BitBtn2);
+    // Just before the closing tick (15 credits, then one more interval) the lines are
+    // still bet.
+    g.sim.Advance(t0 + 155 * 16 - 1 - g.sim.Now());
+    EXPECT_EQ(s.BetLines, c.lines_bet);
+    g.sim.Advance(1 + 2000);
+    EXPECT_EQ(s.BetLines, 0);
+    EXPECT_EQ(s.Credits, c.credits_after);
+    EXPECT_EQ(s.PayoutPending, 0);
+    EXPECT_EQ(s.CellSymbol, cells);  // no spin
+    EXPECT_EQ(g.form().Timer_maxbet.Interval(), 0u);
+  }
+}
+
 TEST(CountOut, TheNewGameFill) {
   GameFixture g({.state_at_sounds = true});
   const std::int64_t t0 = g.sim.Now();

@@ -372,7 +372,7 @@ TEST(SafeSaveTest, ASaveCutOffAtAnyMomentLeavesTheOldFileOrTheNew) {
       for (std::int32_t value = last + 1;; ++value) {
         run.state().Credits = value;
         run.state().HiScore = value;
-        SaveScores(run.p().platform, run.state());
+        (void)WriteScoreFile(run.p().platform, value, value);
       }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));

@@ -95,6 +95,28 @@ TEST(OddsTool, TheSameSeedGivesTheSameOutputOnAnyThreads) {
   EXPECT_NE(odds::JsonReport(PlayRun(spins, 3, 43, 1)), json);
 }
 
+// Runs of different seeds are independent samples: the paybacks of a dozen seeds spread
+// as far as the standard error each run reports says they should. Their variance over
+// the reported one is a chi-square of 11 degrees of freedom over 11, which lies between
+// 0.28 and 2.84 with a chance of 99.8 %. (Streams that overlap, as seeds s and s + 1 once
+// did, give nearly the same payback for every seed, thousands of times too close.)
+TEST(OddsTool, PaybacksOfDifferentSeedsSpreadAsTheirStandardErrorSays) {
+  constexpr int kSeeds = 12;
+  std::vector<double> paybacks;
+  double reported_variance = 0;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    const odds::Summary s = PlayRun(16 * odds::kChunkSpins, 1, seed, 4);
+    paybacks.push_back(s.payback.value);
+    reported_variance += std::pow(StandardError(s.payback), 2) / kSeeds;
+  }
+  const double mean = std::accumulate(paybacks.begin(), paybacks.end(), 0.0) / kSeeds;
+  double spread = 0;
+  for (const double p : paybacks) spread += (p - mean) * (p - mean) / (kSeeds - 1);
+  const double ratio = spread / reported_variance;
+  EXPECT_GT(ratio, 0.28);
+  EXPECT_LT(ratio, 2.84);
+}
+
 TEST(OddsTool, ArgumentsThatMakeSense) {
   const odds::ParsedArgs a = odds::ParseArgs(
       {"--lines=3", "-n", "500", "--seed", "9", "-j", "2", "--json", "--no-progress"});

@@ -79,6 +79,41 @@ TEST_F(FormTest, ClicksReachOnlyVisibleEnabledControls) {
   EXPECT_EQ(clicks, 2);
 }
 
+// Input made during a wait is held until the handler has ended and delivered by the
+// next pass of the loop, and it counts only where its control was usable both when it
+// was made and when it is delivered.
+TEST_F(FormTest, InputDuringAWaitIsHeldAndJudgedWhenMade) {
+  plat::TBitBtn greyed(&form, "BitBtn1", {0, 0, 10, 10});
+  plat::TBitBtn usable(&form, "BitBtn2", {0, 20, 10, 10});
+  plat::TBitBtn greyed_later(&form, "BitBtn3", {0, 40, 10, 10});
+  plat::TMenuItem top(&form, "game", "ゲーム(&G)", nullptr);
+  plat::TMenuItem item(&form, "gamestart", "ゲーム開始(&N)", &top);
+  std::vector<std::string> ran;
+  for (plat::TBitBtn* b : {&greyed, &usable, &greyed_later}) {
+    b->OnClick = [&ran, b] { ran.push_back(b->Name); };
+  }
+  item.OnClick = [&] { ran.push_back(item.Name); };
+  std::vector<bool> taken;
+  sim.OnIdleStep = [&] {
+    if (sim.Now() != 100) return;
+    taken = {sim.Click(greyed), sim.Click(usable), sim.Click(greyed_later), sim.Choose(item)};
+  };
+  app.Events().Run([&] {
+    greyed.Enabled = false;
+    item.Enabled = false;
+    for (int i = 0; i < 30; ++i) sim.IdleStep(10);
+    // Usable again by the time the input is delivered; BitBtn3 no longer.
+    greyed.Enabled = true;
+    item.Enabled = true;
+    greyed_later.Enabled = false;
+  });
+  sim.OnIdleStep = nullptr;
+  EXPECT_EQ(taken, (std::vector<bool>{false, true, true, false}));
+  EXPECT_TRUE(ran.empty());
+  sim.RunPending();
+  EXPECT_EQ(ran, (std::vector<std::string>{"BitBtn2"}));
+}
+
 TEST(MenuItem, InsertMovesAnItemUnderItsNewParent) {
   plat::TComponent owner;
   plat::TMenuItem game(&owner, "game", "ゲーム(&G)", nullptr);

@@ -270,7 +270,7 @@ TEST(BmpLoadFile, AHugeFileOrAHugeClaimCostsNoMoreThanThePicture) {
   const auto write = [&](const Bytes& bytes, off_t size) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     ASSERT_EQ(truncate(path.c_str(), size), 0);
   };

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/screen_probe.h"
+#include "platform/raster.h"
+#include "platform/sdl/sdl_sound.h"
 #include "platform/timer.h"
 #include "tests/real_backend/real_program.h"
 
@@ -43,7 +48,8 @@ struct TestWindow {
 };
 
 struct Backend {
-  Backend() : backend(real_test::TestArgc(), real_test::TestArgv()), probe(backend) {}
+  Backend() : backend(real_test::TestArgc(), real_test::TestArgv(), sound), probe(backend) {}
+  sdl::SdlSound sound;
   qtui::QtBackend backend;
   qtui::ScreenProbe probe;
 };
@@ -125,6 +131,102 @@ TEST(RealEvents, ClicksFollowTheButtonsState) {
     w.form.Close();
   });
   w.app.Run();
+}
+
+// Runs `during` from the event loop `at_ms` into a handler that waits `wait_ms`; the
+// handler calls `before` first and `after` last.
+void RunWaitingHandler(Backend& b, TestWindow& w, int wait_ms, int at_ms,
+                       const std::function<void()>& during,
+                       const std::function<void()>& before = {},
+                       const std::function<void()>& after = {}) {
+  b.probe.After(at_ms, during);
+  w.app.Events().Run([&] {
+    if (before) before();
+    const std::int64_t end = b.backend.NowMs() + wait_ms;
+    while (b.backend.NowMs() < end)
+      b.backend.IdleStep(static_cast<std::uint32_t>(end - b.backend.NowMs()));
+    if (after) after();
+  });
+}
+
+// A click or key made during a wait is judged by the control as it was when it was
+// made: one disabled then does nothing, even though it is enabled again when the input
+// is delivered; one enabled then works afterwards.
+TEST(RealEvents, HeldInputCountsOnlyWhereTheControlWasUsableWhenMade) {
+  for (const bool usable_during_wait : {false, true}) {
+    SCOPED_TRACE(usable_during_wait ? "usable during the wait" : "disabled during the wait");
+    Backend b;
+    TestWindow w(b.backend);
+    qtui::ScreenProbe& probe = b.probe;
+    int clicks = 0, chosen = 0;
+    w.button.OnClick = [&] { ++clicks; };
+    w.quit.OnClick = [&] { ++chosen; };
+    probe.After(0, [&] {
+      ASSERT_TRUE(WaitUntil(probe, [&] { return probe.Shown(w.form); }));
+      const auto set_usable = [&](bool usable) {
+        w.button.Enabled = usable;
+        w.quit.Enabled = usable;
+      };
+      // A mouse click on the button, then the menu chosen by its access letters.
+      RunWaitingHandler(
+          b, w, 300, 100,
+          [&] {
+            probe.Click(w.button);
+            probe.PressAlt(w.form, 'F');
+            probe.PressLetter(w.form, 'X');
+          },
+          [&] { set_usable(usable_during_wait); }, [&] { set_usable(true); });
+      probe.RunEventsFor(200);
+      w.form.Close();
+    });
+    w.app.Run();
+    EXPECT_EQ(clicks, usable_during_wait ? 1 : 0);
+    EXPECT_EQ(chosen, usable_during_wait ? 1 : 0);
+  }
+}
+
+// A handler started by input held through a wait shows every frame it draws, as one
+// started at once does: the screen follows the surface while it waits.
+TEST(RealEvents, AHandlerStartedByHeldInputPresentsItsFrames) {
+  Backend b;
+  TestWindow w(b.backend);
+  qtui::ScreenProbe& probe = b.probe;
+  const plat::Rect patch{150, 60, 10, 10};
+  const auto paint_patch = [&](plat::Pixel colour) {
+    plat::FillRect(w.form.Canvas, patch, colour);
+  };
+  std::vector<plat::Pixel> seen;
+  bool animating = false;
+  w.button.OnClick = [&] {
+    animating = true;
+    for (int frame = 0; frame < 20; ++frame) {
+      paint_patch(0x100000 + static_cast<unsigned>(frame));
+      const std::int64_t end = b.backend.NowMs() + 20;
+      while (b.backend.NowMs() < end)
+        b.backend.IdleStep(static_cast<std::uint32_t>(end - b.backend.NowMs()));
+    }
+    animating = false;
+  };
+  std::function<void()> sample = [&] {
+    if (animating) seen.push_back(probe.GrabScreen(w.form).At(patch.x, patch.y));
+    if (animating || seen.empty()) probe.After(20, sample);
+  };
+  // Started from the event loop itself, as a player's click starts a handler (not from
+  // inside a test script). The waiting handler draws until its end, so its own last
+  // picture is still on its way to the screen when the held click comes.
+  probe.After(100, [&] {
+    sample();
+    RunWaitingHandler(
+        b, w, 300, 100, [&] { probe.Click(w.button); }, [&] { paint_patch(0x0000FF); },
+        [&] { paint_patch(0x00FF00); });
+  });
+  probe.After(1500, [&] { w.form.Close(); });
+  w.app.Run();
+  // About one sample a frame; on a loaded machine a frame may be sampled twice or
+  // missed, but the screen must move along with the frames.
+  int changes = 0;
+  for (std::size_t i = 1; i < seen.size(); ++i) changes += seen[i] != seen[i - 1];
+  EXPECT_GE(changes, 10) << seen.size() << " samples";
 }
 
 // On a screen scaled by 2, each pixel of the surface is a 2 x 2 block of its own colour.

@@ -36,7 +36,10 @@ RealProgram::Files::Files(const testing_support::TempDir& d, StartWith with) {
 }
 
 RealProgram::RealProgram(StartWith with)
-    : files_(dir, with), in_dir_(dir.path()), backend(TestArgc(), TestArgv()), probe(backend) {
+    : files_(dir, with),
+      in_dir_(dir.path()),
+      backend(TestArgc(), TestArgv(), sound),
+      probe(backend) {
   backend.SetErrorBoxHook([this](const std::string& title, const std::string& text) {
     error_boxes.push_back({title, text});
   });
@@ -58,6 +61,8 @@ void RealProgram::Run(std::function<void()> script, int guard_ms) {
   probe.After(0, [this, finished, script = std::move(script)] {
     script();
     *finished = true;
+    // A script stopped by a failed assertion leaves the window open.
+    if (::testing::Test::HasFatalFailure() && program) form().Close();
   });
   probe.After(guard_ms, [this, finished, guard_ms] {
     if (*finished || !program) return;

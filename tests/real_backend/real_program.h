@@ -13,6 +13,7 @@
 #include "app/zandorik40.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/screen_probe.h"
+#include "platform/sdl/sdl_sound.h"
 #include "tests/support/test_files.h"
 
 namespace real_test {
@@ -55,6 +56,7 @@ class RealProgram {
   InDirectory in_dir_;
 
  public:
+  sdl::SdlSound sound;
   qtui::QtBackend backend;
   qtui::ScreenProbe probe;
   std::vector<ErrorBoxSeen> error_boxes;

@@ -3,7 +3,8 @@
 // of Save's notice, a fanfare played to its end) the real backend keeps answering the
 // window system, which a thread of the test stands in for by pinging the event loop
 // every 50 ms; and meanwhile nothing of the game runs: no tick of a running game timer,
-// no other handler, and a click that comes during the wait reaches the game only after.
+// no other handler, and a click that comes during the wait reaches the game only after
+// (or never, when it is made on a greyed button: BET during a spin).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,9 +85,10 @@ void StartGame(RealProgram& rp) {
 
 // Runs `trigger`, which runs `handler` as the player would, with a game timer ticking
 // every 10 ms, the event loop pinged, and a click on BET 300 ms into the handler;
-// `watch` is armed while the handler runs.
+// `watch` is armed while the handler runs. `bet_usable` says whether BET can be
+// pressed during the handler, so that the click is to come afterwards.
 WaitSeen Watch(RealProgram& rp, NestingWatch& watch, plat::TNotifyEvent& handler,
-               const std::function<void()>& trigger) {
+               const std::function<void()>& trigger, bool bet_usable = true) {
   WaitSeen seen;
   TForm1& f = rp.form();
   qtui::ScreenProbe& probe = rp.probe;
@@ -117,9 +119,11 @@ WaitSeen Watch(RealProgram& rp, NestingWatch& watch, plat::TNotifyEvent& handler
     liveness::PingProbe pinger(kPingPeriodMs);
     trigger();
     handler = inner;
-    EXPECT_TRUE(WaitUntil(
-        probe, [&] { return seen.held_click_ms >= 0; }, 2000))
-        << "the click made during the wait never reached the game";
+    if (bet_usable) {
+      EXPECT_TRUE(WaitUntil(
+          probe, [&] { return seen.held_click_ms >= 0; }, 2000))
+          << "the click made during the wait never reached the game";
+    }
     const int ticks_at_end = ticks;
     probe.RunEventsFor(200);
     seen.ticks_after = ticks - ticks_at_end;
@@ -147,7 +151,9 @@ void ExpectAliveAndHolding(const WaitSeen& seen, const NestingWatch& watch, doub
   EXPECT_EQ(seen.ticks_during, 0) << "a game timer ticked inside the handler";
   EXPECT_GT(seen.ticks_after, 0) << "the game timer stopped for good";
   EXPECT_EQ(watch.nested, 0) << "a game handler ran inside another";
-  EXPECT_GE(seen.held_click_ms, seen.ended_ms) << "the click reached the game during the wait";
+  if (seen.held_click_ms >= 0) {
+    EXPECT_GE(seen.held_click_ms, seen.ended_ms) << "the click reached the game during the wait";
+  }
 }
 
 TEST(RealLiveness, ThroughAWholeSpin) {
@@ -158,10 +164,12 @@ TEST(RealLiveness, ThroughAWholeSpin) {
         StartGame(rp);
         rp.probe.Click(rp.form().BitBtn2);
         ASSERT_EQ(rp.p().State.BetLines, 1);
-        const WaitSeen seen =
-            Watch(rp, watch, rp.form().BitBtn3.OnClick, [&] { rp.probe.Click(rp.form().BitBtn3); });
+        const WaitSeen seen = Watch(
+            rp, watch, rp.form().BitBtn3.OnClick, [&] { rp.probe.Click(rp.form().BitBtn3); },
+            false);
         // The shortest spin: 342 frames of at least 20 ms.
         ExpectAliveAndHolding(seen, watch, 342 * 20);
+        EXPECT_LT(seen.held_click_ms, 0) << "a click on the greyed BET counted";
         EXPECT_GE(rp.p().State.SpinFrame, 342);
         rp.form().Close();
       },

@@ -114,6 +114,7 @@ inline constexpr int kTitleY = window::kTitle.y;
 inline constexpr Box kScoreLabel = FromRect(window::kScoreLabel);
 inline constexpr Box kHiScoreLabel = FromRect(window::kHiScoreLabel);
 // MAXBET, BET, START.
-inline constexpr Box kButtons[3] = {{472, 216, 97, 41}, {472, 264, 97, 41}, {472, 312, 97, 41}};
+inline constexpr Box kButtons[3] = {FromRect(window::kMaxBetButton), FromRect(window::kBetButton),
+                                    FromRect(window::kStartButton)};
 
 }  // namespace art

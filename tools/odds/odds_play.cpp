@@ -43,21 +43,32 @@ namespace {
 
 constexpr std::uint32_t kDayMs = 86'400'000u;
 
-// The chunk's times of day: splitmix64 from the seed and the chunk's index, mapped onto
-// the milliseconds of the day by a 64 x 64 -> 128-bit product (no visible bias).
+// splitmix64's finaliser: a bijection of 64-bit values whose every output bit depends
+// on every input bit.
+std::uint64_t Mix(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+// The chunk's times of day: splitmix64 from a starting point that hashes the seed and
+// the chunk's index together (two rounds of the mixer), mapped onto the milliseconds of
+// the day by a 64 x 64 -> 128-bit product (no visible bias). Every (seed, chunk) pair so
+// starts at its own unrelated place of the generator's cycle of 2^64, and two runs of
+// different seeds share no spins. (Adding the seed into the starting point made seed
+// s + 1's stream seed s's shifted by one draw: runs of neighbouring seeds played nearly
+// the same spins.)
 class TimeStream {
  public:
   TimeStream(std::uint64_t seed, std::uint64_t chunk)
-      : state_(seed * 0x9E3779B97F4A7C15u + (chunk + 1) * 0xD1B54A32D192ED03u) {}
+      : state_(Mix(Mix(seed + kGolden) ^ (chunk * 0xD1B54A32D192ED03u))) {}
   std::uint32_t NextMillisecond() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    z ^= z >> 31;
+    const std::uint64_t z = Mix(state_ += kGolden);
     return static_cast<std::uint32_t>((static_cast<u128>(z) * kDayMs) >> 64);
   }
 
  private:
+  static constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15u;
   std::uint64_t state_;
 };
 

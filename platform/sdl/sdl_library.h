@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace qtui {
+namespace sdl {
 
 struct SdlLibrary {
   decltype(&::SDL_SetHint) SetHint = nullptr;
@@ -31,4 +31,4 @@ struct SdlLibrary {
 // (`problem` then says why).
 const SdlLibrary* LoadSdlLibrary(std::string& problem);
 
-}  // namespace qtui
+}  // namespace sdl

@@ -1,8 +1,8 @@
-#include "platform/qt/sdl_library.h"
+#include "platform/sdl/sdl_library.h"
 
 #include <dlfcn.h>
 
-namespace qtui {
+namespace sdl {
 
 namespace {
 
@@ -48,4 +48,4 @@ const SdlLibrary* LoadSdlLibrary(std::string& problem) {
   return library.Playing ? &library : nullptr;
 }
 
-}  // namespace qtui
+}  // namespace sdl

@@ -1,6 +1,6 @@
-#include "platform/qt/sdl_sound.h"
+#include "platform/sdl/sdl_sound.h"
 
-#include "platform/qt/sdl_library.h"
+#include "platform/sdl/sdl_library.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace qtui {
+namespace sdl {
 
 namespace {
 constexpr int kChannel = 0;
@@ -151,6 +151,10 @@ bool SdlSound::Playing() const {
   return open_ && sdl_->Playing(kChannel) != 0;
 }
 
+void SdlSound::Stop() {
+  if (open_) sdl_->HaltChannel(kChannel);
+}
+
 std::int64_t SdlSound::CloseDueMs() const {
   if (!open_) return -1;
   // A sound still playing (a loop, or a device running late) is looked at again later.
@@ -162,4 +166,4 @@ void SdlSound::CloseIfSilent() {
   if (open_ && !Playing() && SteadyMs() >= CloseDueMs()) CloseDevice();
 }
 
-}  // namespace qtui
+}  // namespace sdl
