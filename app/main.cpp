@@ -3,9 +3,11 @@
 // game window closes. No argument is read.
 #include "app/program.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/sdl/sdl_sound.h"
 
 int main(int argc, char** argv) {
-  qtui::QtBackend backend(argc, argv);
+  sdl::SdlSound sound;
+  qtui::QtBackend backend(argc, argv, sound);
   Program program(backend);
   program.Run();
   return 0;

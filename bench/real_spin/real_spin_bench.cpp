@@ -38,6 +38,7 @@
 #include "bench/real_spin/spin_backend.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/screen_probe.h"
+#include "platform/sdl/sdl_sound.h"
 #include "presentation/sheet_layout.h"
 
 namespace {
@@ -217,7 +218,8 @@ int main(int argc, char** argv) {
   std::string rest_line;
   {
     int qt_argc = 1;
-    qtui::QtBackend backend(qt_argc, argv);
+    sdl::SdlSound sound;
+    qtui::QtBackend backend(qt_argc, argv, sound);
     bench::SpinBackend spin(backend, kSpinTimeOfDay);
     backend.SetErrorBoxHook([&](const std::string& title, const std::string& text) {
       std::fprintf(stderr, "error box: %s: %s\n", title.c_str(), text.c_str());

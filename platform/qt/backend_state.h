@@ -15,20 +15,20 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/input_hold.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/sdl_sound.h"
+#include "platform/sound_device.h"
 
 namespace qtui {
 
 class QtBackend::State : public FormWindowEvents {
  public:
-  State(QtBackend& backend, int& argc, char** argv);
+  State(QtBackend& backend, int& argc, char** argv, plat::SoundDevice& sound);
   ~State() override;
 
   FormWindow* WindowOf(const plat::TForm& form) const;
   // The form whose top-level window `window` is, if any.
   FormWindow* WindowOf(const QWindow* window) const;
-  // A window of one of the forms, or a popup (a menu) opened from one.
-  bool IsGameWindow(QWindow* window) const;
+  // Whether `event`, coming to `window` while the game is busy, is held for the game.
+  bool HoldsInput(QWindow* window, const QEvent& event) const;
   // A handler runs outside any modal loop: the game is busy.
   bool GameBusy() const;
   // The buttons and menu items that a click or key could use at this moment.
@@ -51,7 +51,7 @@ class QtBackend::State : public FormWindowEvents {
   QtBackend& backend;
   // Declared first so that it goes last: every widget and timer needs it.
   std::unique_ptr<QApplication> app;
-  SdlSound sound;
+  plat::SoundDevice& sound;
   QTimer pump;         // wakes the dispatcher when an event falls due
   QTimer wake;         // ends the idle step's sleep
   QTimer sound_close;  // closes the sound device once it has been silent a while

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/sound_device.h"
 
 namespace qtui {
 
@@ -25,9 +26,10 @@ class FormWindow;
 
 class QtBackend final : public plat::Backend {
  public:
-  // Makes the application's Qt object, which must exist before any window, and opens
-  // the sound device. `argc` and `argv` are the program's own; the game reads none.
-  QtBackend(int& argc, char** argv);
+  // Makes the application's Qt object, which must exist before any window; the game's
+  // sounds play on `sound`, which must outlive the backend. `argc` and `argv` are the
+  // program's own; the game reads none.
+  QtBackend(int& argc, char** argv, plat::SoundDevice& sound);
   ~QtBackend() override;
   QtBackend(const QtBackend&) = delete;
   QtBackend& operator=(const QtBackend&) = delete;

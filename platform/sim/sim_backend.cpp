@@ -3,17 +3,11 @@
 #include "platform/application.h"
 #include "platform/dispatcher.h"
 #include "platform/paint.h"
-#include "platform/wav_reader.h"
 
 namespace sim {
 
 namespace {
 constexpr std::int64_t kDayMs = 86'400'000;
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 }  // namespace
 
 SimBackend::SimBackend(std::string directory) : directory_(std::move(directory)) {}
@@ -40,6 +34,7 @@ void SimBackend::IdleStep(std::uint32_t max_sleep_ms) {
   ++idle_steps;
   if (OnIdleStep) OnIdleStep();
   now_ += max_sleep_ms > 0 ? max_sleep_ms : 1;
+  if (app_) app_->Events().EndWaitIfClosing();
 }
 
 plat::FrameExtents SimBackend::Frame(const plat::TForm& form) {
@@ -47,6 +42,9 @@ plat::FrameExtents SimBackend::Frame(const plat::TForm& form) {
 }
 
 void SimBackend::HandlerEnded() {
+  if (app_) {
+    if (plat::TForm* form = app_->Events().TakePendingClose()) CloseForm(*form);
+  }
   ++presents;
   if (app_ && app_->MainForm) {
     const Rect changed = app_->MainForm->Canvas.TakeChanged();
@@ -134,8 +132,22 @@ bool SimBackend::Choose(plat::TMenuItem& item) {
     return true;
   };
   if (closed_ || !app_ || !usable()) return false;
+  const bool waiting = !app_->Events().CanDeliver();
+  if (waiting && app_->MainForm && &item == app_->MainForm->CloseCommand) {
+    RequestClose(*app_->MainForm);
+    return true;
+  }
   Input(usable, item.OnClick);
   return true;
+}
+
+void SimBackend::RequestClose(plat::TForm& form) {
+  if (!app_ || closed_) return;
+  if (app_->Events().CanDeliver()) {
+    CloseForm(form);
+  } else {
+    app_->Events().CloseAfterHandler(form);
+  }
 }
 
 void SimBackend::Expose(plat::TForm& form, const Rect& area) {
@@ -149,6 +161,7 @@ void SimBackend::CloseForm(plat::TForm& form) {
   if (&form != app_->MainForm) return;
   closed_ = true;
   held_input_.clear();
+  app_->Events().MainWindowClosed();
 }
 
 void SimBackend::ShowModal(plat::TForm& dialog) {
@@ -176,18 +189,14 @@ void SimBackend::RunMessageLoop(plat::TForm& main_form) {
 }
 
 bool SimBackend::PlaySound(const std::string& path, bool loop, bool async) {
-  SoundPlay play{now_, BaseName(path), loop, async, false, 0};
-  const auto info = plat::ReadWaveFile(path);
-  if (info) {
-    play.ok = true;
-    play.length = info->DurationMs();
-  }
-  sounds.push_back(play);
+  const bool ok = sound_device.Start(path, loop);
+  SoundPlay& play = sound_device.plays.back();
+  play.async = async;
   if (OnSoundStarted) OnSoundStarted(play);
   // A synchronous play holds the game for the sound's length (a looping one would
   // never return; the game plays none).
-  if (play.ok && !async && !loop) now_ += play.length;
-  return play.ok;
+  if (ok && !async && !loop) now_ += play.length;
+  return ok;
 }
 
 std::string SimBackend::ResolvePath(const std::string& name) {

@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/controls.h"
+#include "platform/sim/sim_sound.h"
 
 namespace plat {
 class TApplication;
@@ -23,15 +24,6 @@ class TApplication;
 namespace sim {
 
 using plat::Rect;
-
-struct SoundPlay {
-  std::int64_t at = 0;  // virtual time the play began
-  std::string name;     // the file name without its directory
-  bool loop = false;
-  bool async = false;
-  bool ok = false;           // whether it could be played
-  std::uint32_t length = 0;  // the sound's length in ms (0 when it failed)
-};
 
 struct ErrorBox {
   std::int64_t at = 0;
@@ -71,12 +63,15 @@ class SimBackend : public plat::Backend {
   // hidden or disabled at the moment it is made is dropped. Returns whether it was taken.
   bool Click(plat::TBitBtn& button);
   // A menu command: taken only if the item and its parents are enabled; held and
-  // judged as a click is.
+  // judged as a click is. The window's close command (End game) chosen during a wait
+  // is a close request, as the close box is.
   bool Choose(plat::TMenuItem& item);
   // The window system reports part of the client area as exposed.
   void Expose(plat::TForm& form, const Rect& area);
-  // The close box.
-  void RequestClose(plat::TForm& form) { CloseForm(form); }
+  // The close box. Pressed during a wait (from OnIdleStep), it ends the waiting
+  // handler at this idle step and the window closes after it, unless the handler is
+  // to finish first (Save's and Load's notice).
+  void RequestClose(plat::TForm& form);
 
   // Called at every idle step of a busy wait, before it moves time on (tests look at
   // each frame of a spin or the intro, or at a notice while it is held, there).
@@ -89,7 +84,9 @@ class SimBackend : public plat::Backend {
   std::function<void(const SoundPlay&)> OnSoundStarted;
 
   // --- What happened ----------------------------------------------------------------
-  std::vector<SoundPlay> sounds;
+  // The sound device the game's sounds play on; `sounds` is its record of every play.
+  SimSound sound_device{now_};
+  std::vector<SoundPlay>& sounds = sound_device.plays;
   std::vector<ErrorBox> error_boxes;
   std::vector<HelpRequest> help_requests;
   std::vector<std::string> modal_dialogs;  // the name of each dialog shown

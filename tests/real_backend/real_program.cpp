@@ -36,7 +36,10 @@ RealProgram::Files::Files(const testing_support::TempDir& d, StartWith with) {
 }
 
 RealProgram::RealProgram(StartWith with)
-    : files_(dir, with), in_dir_(dir.path()), backend(TestArgc(), TestArgv()), probe(backend) {
+    : files_(dir, with),
+      in_dir_(dir.path()),
+      backend(TestArgc(), TestArgv(), sound),
+      probe(backend) {
   backend.SetErrorBoxHook([this](const std::string& title, const std::string& text) {
     error_boxes.push_back({title, text});
   });
@@ -75,6 +78,15 @@ bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int 
     probe.RunEventsFor(5);
   }
   return true;
+}
+
+void StartGame(RealProgram& rp) {
+  qtui::ScreenProbe& probe = rp.probe;
+  ASSERT_TRUE(WaitUntil(
+      probe, [&] { return rp.paints > 0; }, 10000));
+  probe.Choose(rp.form().gamestart);
+  ASSERT_TRUE(WaitUntil(
+      probe, [&] { return rp.p().State.Credits == 50 && probe.Enabled(rp.form().BitBtn3); }, 5000));
 }
 
 }  // namespace real_test

@@ -13,6 +13,7 @@
 #include "app/zandorik40.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/screen_probe.h"
+#include "platform/sdl/sdl_sound.h"
 #include "tests/support/test_files.h"
 
 namespace real_test {
@@ -55,6 +56,7 @@ class RealProgram {
   InDirectory in_dir_;
 
  public:
+  sdl::SdlSound sound;
   qtui::QtBackend backend;
   qtui::ScreenProbe probe;
   std::vector<ErrorBoxSeen> error_boxes;
@@ -68,6 +70,10 @@ class RealProgram {
 // Runs the event loop in small steps until `done` holds or `timeout_ms` passes;
 // returns whether it holds.
 bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int timeout_ms = 5000);
+
+// From inside a script: New game, once the first paint is done, and its 50 credits
+// counted in (a failed check ends the test).
+void StartGame(RealProgram& rp);
 
 // The arguments the Qt application object is made with.
 int& TestArgc();

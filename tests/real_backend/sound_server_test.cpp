@@ -18,6 +18,7 @@
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/screen_probe.h"
+#include "platform/sdl/sdl_sound.h"
 #include "tests/real_backend/real_program.h"
 #include "tests/support/test_files.h"
 
@@ -125,7 +126,8 @@ TEST(RealSoundServer, TheStreamIsNamedPlaysAndGoesAwayAtRest) {
   TempDir dir;
   testing_support::WriteBytes(dir.File("tone.wav"), ToneWav(1500));
 
-  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
+  sdl::SdlSound sound;
+  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv(), sound);
   qtui::ScreenProbe probe(backend);
   EXPECT_EQ(Output("pactl list short sink-inputs"), "") << "no stream before the first sound";
 

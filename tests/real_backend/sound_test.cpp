@@ -12,6 +12,7 @@
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/screen_probe.h"
+#include "platform/sdl/sdl_sound.h"
 #include "tests/real_backend/real_program.h"
 #include "tests/support/test_files.h"
 
@@ -30,7 +31,8 @@ TEST(RealSound, PlaysWholeWavFilesOneAtATime) {
   WriteBytes(dir.File("cut.wav"), cut);
   WriteBytes(dir.File("noise.wav"), std::vector<std::uint8_t>(500, 'x'));
 
-  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
+  sdl::SdlSound sound;
+  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv(), sound);
   qtui::ScreenProbe probe(backend);
   EXPECT_FALSE(probe.SoundDevice()) << "no device is open before the first sound";
 
@@ -61,7 +63,8 @@ TEST(RealSound, TheDeviceClosesAfterTwoSecondsOfSilence) {
   TempDir dir;
   WriteBytes(dir.File("short.wav"), EncodeSilentWav(200));
   WriteBytes(dir.File("long.wav"), EncodeSilentWav(2500));
-  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
+  sdl::SdlSound sound;
+  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv(), sound);
   qtui::ScreenProbe probe(backend);
 
   EXPECT_TRUE(backend.PlaySound(dir.File("long.wav"), false, true));
@@ -93,7 +96,8 @@ TEST(RealSound, ASoundAtOneHertzIsNotPlayed) {
   put32(40, static_cast<std::uint32_t>(wav.size() - 44));
   WriteBytes(dir.File("bet.wav"), wav);
 
-  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
+  sdl::SdlSound sound;
+  qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv(), sound);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const long peak_before_mb = usage.ru_maxrss / 1024;
@@ -114,7 +118,8 @@ TEST(RealSound, WithoutADeviceEveryPlayFailsQuietly) {
   ASSERT_NE(caught, nullptr);
   bool any_played = false;
   {
-    qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv());
+    sdl::SdlSound sound;
+    qtui::QtBackend backend(real_test::TestArgc(), real_test::TestArgv(), sound);
     qtui::ScreenProbe probe(backend);
     for (int i = 0; i < 3; ++i) {
       any_played = backend.PlaySound(dir.File("short.wav"), false, i % 2 == 0) || any_played;

@@ -13,6 +13,7 @@
 #include "app/program.h"
 #include "app/zandorik40.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/sdl/sdl_sound.h"
 #include "platform/timer.h"
 
 namespace {
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
   const int idle_ms = argc > 2 ? std::atoi(argv[2]) : 2000;
   int qt_argc = 1;
 
-  qtui::QtBackend backend(qt_argc, argv);
+  sdl::SdlSound sound;
+  qtui::QtBackend backend(qt_argc, argv, sound);
   const double backend_at = WallMs();
   Program program(backend);
   const double created_at = WallMs();

@@ -13,6 +13,7 @@
 #include "app/zandorik40.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/screen_probe.h"
+#include "platform/sdl/sdl_sound.h"
 #include "rules/payout.h"
 #include "tests/real_backend/real_program.h"
 #include "tests/support/test_files.h"
@@ -27,7 +28,7 @@ struct RealDataGame {
   RealDataGame()
       : files(dir),
         in_dir(dir.path()),
-        backend(real_test::TestArgc(), real_test::TestArgv()),
+        backend(real_test::TestArgc(), real_test::TestArgv(), sound),
         probe(backend) {
     backend.SetErrorBoxHook(
         [this](const std::string&, const std::string& text) { error_boxes.push_back(text); });
@@ -46,6 +47,7 @@ struct RealDataGame {
   testing_support::TempDir dir;
   CopiedData files;
   real_test::InDirectory in_dir;
+  sdl::SdlSound sound;
   qtui::QtBackend backend;
   qtui::ScreenProbe probe;
   std::vector<std::string> error_boxes;

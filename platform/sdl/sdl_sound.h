@@ -1,5 +1,5 @@
 #pragma once
-// The sound device, on SDL2_mixer: one channel, so a new sound cuts off the one that is
+// The real sound device, on SDL2_mixer: one channel, so a new sound cuts off the one that is
 // playing, as the old sound service did. Loaded sounds are kept per file and loaded
 // again only when the file changes.
 //
@@ -15,35 +15,29 @@
 #include <memory>
 #include <string>
 
+#include "platform/sound_device.h"
+
 struct Mix_Chunk;
 
-namespace qtui {
+namespace sdl {
 
-class SdlSound {
+class SdlSound : public plat::SoundDevice {
  public:
   // How long the device stays open after the last sound has ended.
   static constexpr std::int64_t kCloseAfterSilenceMs = 2000;
 
   SdlSound();
-  ~SdlSound();
+  ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  // The device is open now.
-  bool Open() const { return open_; }
-
-  // Starts the WAV file at `path` (looping until cut off, if `loop`), cutting off what
-  // plays, and opens the device first if it is closed. False when there is no device or
-  // the file cannot be loaded completely.
-  bool Start(const std::string& path, bool loop);
-  // Whether the last sound started is still sounding.
-  bool Playing() const;
-
-  // When, on the steady clock in milliseconds, the device may close if nothing plays
-  // by then; -1 while it is closed.
-  std::int64_t CloseDueMs() const;
-  // Closes the device if it has been silent long enough; else leaves it open.
-  void CloseIfSilent();
+  // plat::SoundDevice
+  bool Start(const std::string& path, bool loop) override;
+  bool Playing() const override;
+  void Stop() override;
+  bool Open() const override { return open_; }
+  std::int64_t CloseDueMs() const override;
+  void CloseIfSilent() override;
 
  private:
   struct Loaded {
@@ -71,4 +65,4 @@ class SdlSound {
   std::map<std::string, Loaded> loaded_;
 };
 
-}  // namespace qtui
+}  // namespace sdl

@@ -1,4 +1,4 @@
-#include "platform/qt/sdl_sound.h"
+#include "platform/sdl/sdl_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace qtui {
+namespace sdl {
 
 namespace {
 constexpr int kChannel = 0;
@@ -145,6 +145,10 @@ bool SdlSound::Playing() const {
   return open_ && Mix_Playing(kChannel) != 0;
 }
 
+void SdlSound::Stop() {
+  if (open_) Mix_HaltChannel(kChannel);
+}
+
 std::int64_t SdlSound::CloseDueMs() const {
   if (!open_) return -1;
   // A sound still playing (a loop, or a device running late) is looked at again later.
@@ -156,4 +160,4 @@ void SdlSound::CloseIfSilent() {
   if (open_ && !Playing() && SteadyMs() >= CloseDueMs()) CloseDevice();
 }
 
-}  // namespace qtui
+}  // namespace sdl
