@@ -6,6 +6,7 @@
 #include "app/zandorik40.h"
 #include "components/Stopw.h"
 #include "persistence/score_file.h"
+#include "platform/application.h"
 #include "presentation/board.h"
 #include "presentation/notices.h"
 #include "presentation/screen.h"
@@ -15,6 +16,8 @@
 // stays stopped until something else draws there or starts it.
 void TForm1::gamesaveClick() {
   Program& p = program_;
+  // The close box during the notice closes the window only once the file is written.
+  const plat::Dispatcher::FinishBeforeClosing finish(p.Application.Events());
   StopNoticeTimer();
   SaveNoticeArea(screen());
   DrawPlate(screen(), sheet::kSaveNotice);
@@ -31,6 +34,7 @@ void TForm1::gamesaveClick() {
 // stopped and Load stays enabled; a byte already read stays merged.
 void TForm1::gameloadClick() {
   Program& p = program_;
+  const plat::Dispatcher::FinishBeforeClosing finish(p.Application.Events());
   // Load counts its two seconds from before the plate is drawn.
   StopWatch1.Start();
   StopNoticeTimer();

@@ -56,6 +56,8 @@ TForm1::TForm1(Program& program)
   MainMenu1.Items = {&game, &K1};
   game.Add(&N1);
   game.Add(&gameend);
+  // End game closes as the close box does, also while a spin runs.
+  CloseCommand = &gameend;
 
   StopWatch1.Name = "StopWatch1";
   Label1.Caption = "SCORE";

@@ -45,7 +45,9 @@ class Backend {
   // One step of a busy wait. Hands no event to the game. The real backend sleeps at
   // most `max_sleep_ms` (at least until the next millisecond), presents the changed part
   // of the surface and answers the window system, holding user input for later; the
-  // headless backend advances virtual time by max(1, max_sleep_ms).
+  // headless backend advances virtual time by max(1, max_sleep_ms). When the window
+  // was asked to close meanwhile, the step throws ProgramClosing (platform/dispatcher.h)
+  // unless the handler is to finish first.
   virtual void IdleStep(std::uint32_t max_sleep_ms) = 0;
 
   // --- Windows ---------------------------------------------------------------------

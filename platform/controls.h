@@ -125,6 +125,9 @@ class TForm : public TComponent {
   TNotifyEvent OnPaint;
   TNotifyEvent OnClose;
   bool Visible = false;
+  // The menu item that closes the window as its close box does (End game). Chosen
+  // while the game waits, it is a close request like the close box's.
+  TMenuItem* CloseCommand = nullptr;
 
   // Outer size: setting it resizes the client area by the backend's frame extents.
   int Width() const { return width_; }

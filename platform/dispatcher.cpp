@@ -18,11 +18,22 @@ void Dispatcher::Run(const TNotifyEvent& handler) {
   ++depth_;
   try {
     handler();
+  } catch (const ProgramClosing&) {
+    --depth_;
+    // A handler nested in this one (a repaint it asked for) ends with it.
+    if (depth_ > modal_depth_) throw;
+    backend_.HandlerEnded();
+    return;
   } catch (const std::exception& e) {
     if (on_exception_) on_exception_(e);
   }
   --depth_;
   if (depth_ == modal_depth_) backend_.HandlerEnded();
+}
+
+void Dispatcher::EndWaitIfClosing() const {
+  if (!InHandler() || finish_before_closing_ > 0) return;
+  if (close_pending_ || closed_) throw ProgramClosing{};
 }
 
 TTimer* Dispatcher::EarliestRunning() const {

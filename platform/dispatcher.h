@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -20,6 +21,12 @@ namespace plat {
 
 class Backend;
 class TTimer;
+
+// Thrown by a backend's idle step when the window has been asked to close while the
+// game waits: the waiting handler is cut short (a spin's result is lost, as a
+// count-out's pending credits are on closing). It is not an error: the dispatcher
+// ends the handler quietly and the backend then closes the window.
+struct ProgramClosing {};
 
 class Dispatcher {
  public:
@@ -38,6 +45,29 @@ class Dispatcher {
   // is waiting in a modal loop.
   bool CanDeliver() const { return depth_ == modal_depth_; }
   bool InHandler() const { return depth_ > 0; }
+
+  // Closing while a handler waits (the close box, or End game, during a spin): the
+  // handler ends at its next idle step and the backend closes the window after it.
+  void CloseAfterHandler(TForm& form) { close_pending_ = &form; }
+  TForm* TakePendingClose() { return std::exchange(close_pending_, nullptr); }
+  // The main window has closed: every wait from now on ends at once.
+  void MainWindowClosed() { closed_ = true; }
+  // For the backends' idle steps: throws ProgramClosing when the waiting handler is to
+  // be cut short.
+  void EndWaitIfClosing() const;
+
+  // While one lives, a close request lets the running handler finish first: the file
+  // work that follows Save's and Load's notice must not be lost to the close box.
+  class FinishBeforeClosing {
+   public:
+    explicit FinishBeforeClosing(Dispatcher& d) : d_(d) { ++d_.finish_before_closing_; }
+    ~FinishBeforeClosing() { --d_.finish_before_closing_; }
+    FinishBeforeClosing(const FinishBeforeClosing&) = delete;
+    FinishBeforeClosing& operator=(const FinishBeforeClosing&) = delete;
+
+   private:
+    Dispatcher& d_;
+  };
 
   // A modal loop opened by the running handler; events are delivered inside it.
   class ModalScope {
@@ -69,6 +99,9 @@ class Dispatcher {
   ExceptionHandler on_exception_;
   int depth_ = 0;
   int modal_depth_ = 0;
+  int finish_before_closing_ = 0;
+  TForm* close_pending_ = nullptr;
+  bool closed_ = false;
   std::vector<TTimer*> timers_;
   std::uint64_t sequence_ = 0;
 };

@@ -27,8 +27,8 @@ class QtBackend::State : public FormWindowEvents {
   FormWindow* WindowOf(const plat::TForm& form) const;
   // The form whose top-level window `window` is, if any.
   FormWindow* WindowOf(const QWindow* window) const;
-  // A window of one of the forms, or a popup (a menu) opened from one.
-  bool IsGameWindow(QWindow* window) const;
+  // Whether `event`, coming to `window` while the game is busy, is held for the game.
+  bool HoldsInput(QWindow* window, const QEvent& event) const;
   // A handler runs outside any modal loop: the game is busy.
   bool GameBusy() const;
   // The buttons and menu items that a click or key could use at this moment.

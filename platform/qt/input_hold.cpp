@@ -78,10 +78,10 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
   // under the mouse or with the focus; taking it at the window keeps that hand-over,
   // grabs and popups included, for when it is delivered again.
   auto* window = qobject_cast<QWindow*>(receiver);
-  if (!window || !hooks_.holding() || !hooks_.is_game_window(window)) return false;
+  if (!window || !hooks_.holding() || !hooks_.holds(window, *event)) return false;
   if (type == QEvent::ShortcutOverride) {
-    // Claiming the key keeps a menu's access key (Alt+G) from firing now; the key press
-    // that follows is held, and delivered again it goes through the shortcuts then.
+    // Claiming the key keeps it from firing a shortcut now; the key press that follows
+    // is held, and delivered again it goes through the shortcuts then.
     event->accept();
     return true;
   }

@@ -4,7 +4,7 @@
 // yet the event loop must run meanwhile, to answer the window system and keep the
 // screen up to date. So user input for the game's windows is taken out at the window,
 // before Qt hands it to a widget, and delivered again, in its order, once the handler
-// has ended.
+// has ended. (The backend decides what is held: the menus answer meanwhile.)
 //
 // A held input carries the state of the game's controls at the moment it was made: a
 // click or key that reaches a button or menu item later is judged against the control
@@ -40,7 +40,7 @@ class InputHold : public QObject {
  public:
   struct Hooks {
     std::function<bool()> holding;                          // the game is busy now
-    std::function<bool(QWindow*)> is_game_window;           // input to it is held
+    std::function<bool(QWindow*, const QEvent&)> holds;     // this input is held then
     std::function<void(QWindow*, const QRegion&)> exposed;  // window-local region
     std::function<UsableControls()> usable_now;             // the controls as they are
   };
@@ -49,6 +49,8 @@ class InputHold : public QObject {
 
   // Delivers what was held, in the order it came, from the event loop.
   void Release();
+  // Forgets what was held.
+  void Drop() { held_.clear(); }
   bool HoldsAny() const { return !held_.empty(); }
 
   // While a held input is being delivered: the controls as they were when it was made.

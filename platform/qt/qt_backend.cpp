@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyleFactory>
@@ -94,7 +96,8 @@ QtBackend::State::State(QtBackend& b, int& argc, char** argv, plat::SoundDevice&
     ArmSoundClose();
   });
   hold = std::make_unique<InputHold>(InputHold::Hooks{
-      [this] { return GameBusy(); }, [this](QWindow* window) { return IsGameWindow(window); },
+      [this] { return GameBusy(); },
+      [this](QWindow* window, const QEvent& event) { return HoldsInput(window, event); },
       [this](QWindow* window, const QRegion&) {
         // The window keeps its own contents: an uncovered part shows what the game last
         // drew, from the surface, and the game's paint handler is not called for it (it
@@ -134,17 +137,26 @@ FormWindow* QtBackend::State::WindowOf(const QWindow* window) const {
   return nullptr;
 }
 
-bool QtBackend::State::IsGameWindow(QWindow* window) const {
-  if (WindowOf(window)) return true;
-  // A popup (a menu of the menu bar) belongs to the window it was opened from.
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->windowHandle() != window) continue;
-    for (QWidget* w = top->parentWidget(); w; w = w->window()->parentWidget()) {
-      if (WindowOf(w->window()->windowHandle())) return true;
-    }
-    return false;
+bool QtBackend::State::HoldsInput(QWindow* window, const QEvent& event) const {
+  const FormWindow* w = WindowOf(window);
+  // Input to other windows (the help window, a menu opened from the menu bar) goes on.
+  if (!w) return false;
+  // The menu answers while the game waits, as the window system's own parts do: it
+  // opens and can be gone through, and a command chosen from it waits for the game
+  // (only End game, a close request, does not). So an open menu takes its input, and
+  // so does the menu bar.
+  if (QApplication::activePopupWidget()) return false;
+  const QMenuBar* menu_bar = w->MenuBar();
+  if (!menu_bar) return true;
+  if (const auto* mouse = dynamic_cast<const QMouseEvent*>(&event)) {
+    return !menu_bar->geometry().contains(mouse->position().toPoint());
   }
-  return false;
+  if (const auto* key = dynamic_cast<const QKeyEvent*>(&event)) {
+    // Alt and a letter opens a menu; Alt alone puts the menu bar in the keyboard's hands.
+    const bool menu_key = key->modifiers().testFlag(Qt::AltModifier) || key->key() == Qt::Key_Alt;
+    return !menu_key && !menu_bar->hasFocus();
+  }
+  return true;
 }
 
 bool QtBackend::State::GameBusy() const {
@@ -185,6 +197,11 @@ void QtBackend::State::ButtonClicked(plat::TBitBtn& button) {
 
 void QtBackend::State::MenuChosen(plat::TMenuItem& item) {
   if (const UsableControls* then = hold->UsableWhenMade(); then && !then->Usable(item)) return;
+  // The menu answers while the game waits; End game chosen from it is a close request.
+  if (GameBusy() && application->MainForm && &item == application->MainForm->CloseCommand) {
+    if (Usable(item)) CloseRequested(*application->MainForm);
+    return;
+  }
   backend.Deliver([this, &item] {
     if (!Usable(item) || !application) return;
     application->Events().Run(item.OnClick);
@@ -192,6 +209,12 @@ void QtBackend::State::MenuChosen(plat::TMenuItem& item) {
 }
 
 void QtBackend::State::CloseRequested(plat::TForm& form) {
+  // While the game waits, the close ends the wait within a frame (or, before Save's and
+  // Load's file work, once it is done) instead of queueing behind it.
+  if (GameBusy() && !closed) {
+    application->Events().CloseAfterHandler(form);
+    return;
+  }
   backend.Deliver([this, &form] { backend.CloseForm(form); });
 }
 
@@ -258,6 +281,7 @@ void QtBackend::IdleStep(std::uint32_t max_sleep_ms) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   s.wake.stop();
+  if (s.application) s.application->Events().EndWaitIfClosing();
 }
 
 int QtBackend::MenuBarHeight() {
@@ -302,6 +326,13 @@ void QtBackend::PresentAndSync() {
 }
 
 void QtBackend::HandlerEnded() {
+  State& s = *state_;
+  if (plat::TForm* form = s.application ? s.application->Events().TakePendingClose() : nullptr) {
+    // Input held for the game is moot once it closes.
+    s.hold->Drop();
+    CloseForm(*form);
+    return;
+  }
   PresentAndSync();
   state_->hold->Release();
   Rearm();
@@ -415,6 +446,7 @@ void QtBackend::CloseForm(plat::TForm& form) {
   if (&form != s.application->MainForm) return;
   // The main window is gone: nothing more reaches the game, and the loop ends.
   s.closed = true;
+  s.application->Events().MainWindowClosed();
   s.pump.stop();
   s.deferred.clear();
   if (s.help) s.help->hide();

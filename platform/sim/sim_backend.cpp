@@ -34,6 +34,7 @@ void SimBackend::IdleStep(std::uint32_t max_sleep_ms) {
   ++idle_steps;
   if (OnIdleStep) OnIdleStep();
   now_ += max_sleep_ms > 0 ? max_sleep_ms : 1;
+  if (app_) app_->Events().EndWaitIfClosing();
 }
 
 plat::FrameExtents SimBackend::Frame(const plat::TForm& form) {
@@ -41,6 +42,9 @@ plat::FrameExtents SimBackend::Frame(const plat::TForm& form) {
 }
 
 void SimBackend::HandlerEnded() {
+  if (app_) {
+    if (plat::TForm* form = app_->Events().TakePendingClose()) CloseForm(*form);
+  }
   ++presents;
   if (app_ && app_->MainForm) {
     const Rect changed = app_->MainForm->Canvas.TakeChanged();
@@ -128,8 +132,22 @@ bool SimBackend::Choose(plat::TMenuItem& item) {
     return true;
   };
   if (closed_ || !app_ || !usable()) return false;
+  const bool waiting = !app_->Events().CanDeliver();
+  if (waiting && app_->MainForm && &item == app_->MainForm->CloseCommand) {
+    RequestClose(*app_->MainForm);
+    return true;
+  }
   Input(usable, item.OnClick);
   return true;
+}
+
+void SimBackend::RequestClose(plat::TForm& form) {
+  if (!app_ || closed_) return;
+  if (app_->Events().CanDeliver()) {
+    CloseForm(form);
+  } else {
+    app_->Events().CloseAfterHandler(form);
+  }
 }
 
 void SimBackend::Expose(plat::TForm& form, const Rect& area) {
@@ -143,6 +161,7 @@ void SimBackend::CloseForm(plat::TForm& form) {
   if (&form != app_->MainForm) return;
   closed_ = true;
   held_input_.clear();
+  app_->Events().MainWindowClosed();
 }
 
 void SimBackend::ShowModal(plat::TForm& dialog) {

@@ -63,12 +63,15 @@ class SimBackend : public plat::Backend {
   // hidden or disabled at the moment it is made is dropped. Returns whether it was taken.
   bool Click(plat::TBitBtn& button);
   // A menu command: taken only if the item and its parents are enabled; held and
-  // judged as a click is.
+  // judged as a click is. The window's close command (End game) chosen during a wait
+  // is a close request, as the close box is.
   bool Choose(plat::TMenuItem& item);
   // The window system reports part of the client area as exposed.
   void Expose(plat::TForm& form, const Rect& area);
-  // The close box.
-  void RequestClose(plat::TForm& form) { CloseForm(form); }
+  // The close box. Pressed during a wait (from OnIdleStep), it ends the waiting
+  // handler at this idle step and the window closes after it, unless the handler is
+  // to finish first (Save's and Load's notice).
+  void RequestClose(plat::TForm& form);
 
   // Called at every idle step of a busy wait, before it moves time on (tests look at
   // each frame of a spin or the intro, or at a notice while it is held, there).

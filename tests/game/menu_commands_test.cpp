@@ -4,6 +4,7 @@
 
 #include "app/version1.h"
 #include "gtest/gtest.h"
+#include "persistence/score_record.h"
 #include "tests/game/game_checks.h"
 
 namespace game_test {
@@ -11,6 +12,7 @@ namespace {
 
 using testing_support::ReadBytes;
 using testing_support::TestSheetColours;
+using testing_support::WriteBytes;
 using Bytes = std::vector<std::uint8_t>;
 
 bool ButtonsShownAndEnabled(TForm1& f, bool enabled) {
@@ -163,6 +165,67 @@ TEST(MenuCommandsTest, EndGameDuringACountOutEndsAtOnceAndSavesNothing) {
   EXPECT_TRUE(run.sim.MainWindowClosed());
   EXPECT_EQ(run.p().Sheet, nullptr);
   EXPECT_EQ(ReadBytes(run.ScorePath()), (Bytes{44, 220}));
+}
+
+// The close box or End game while the reels roll: the spin stops at the frame it had
+// reached, its result is lost (nothing is paid, nothing more sounds) and the window
+// closes right after.
+TEST(MenuCommandsTest, ClosingDuringASpinEndsItWithinAFrame) {
+  for (const bool by_end_game : {false, true}) {
+    SCOPED_TRACE(by_end_game ? "End game" : "the close box");
+    GameFixture run;
+    run.NewGameAndFill();
+    run.Bet(1);
+    std::int64_t asked_at = -1;
+    std::int32_t frame_asked = 0;
+    std::size_t sounds_asked = 0;
+    run.sim.OnIdleStep = [&] {
+      if (asked_at >= 0 || run.state().SpinFrame < 100) return;
+      asked_at = run.sim.Now();
+      frame_asked = run.state().SpinFrame;
+      sounds_asked = run.sim.sounds.size();
+      if (by_end_game) {
+        EXPECT_TRUE(run.sim.Choose(run.form().gameend));
+      } else {
+        run.sim.RequestClose(run.form());
+      }
+    };
+    ASSERT_TRUE(run.sim.Click(run.form().BitBtn3));
+    run.sim.OnIdleStep = nullptr;
+    ASSERT_GE(asked_at, 0);
+    EXPECT_TRUE(run.sim.MainWindowClosed());
+    EXPECT_EQ(run.p().Sheet, nullptr);
+    EXPECT_LE(run.sim.Now() - asked_at, 20);
+    EXPECT_EQ(run.state().SpinFrame, frame_asked);
+    EXPECT_EQ(run.sim.sounds.size(), sounds_asked);
+    EXPECT_EQ(run.state().Credits, 49);
+    EXPECT_EQ(run.state().PayoutPending, 0);
+  }
+}
+
+// During Save's or Load's two seconds the close waits for the file work: the save is
+// written, the load read, and then the window closes.
+TEST(MenuCommandsTest, ClosingDuringSaveOrLoadLetsTheFileWorkFinishFirst) {
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "Save" : "Load");
+    GameFixture run;
+    run.NewGameAndFill();
+    WriteBytes(run.ScorePath(), {44, 220});
+    run.sim.OnIdleStep = [&] {
+      run.sim.OnIdleStep = nullptr;
+      run.sim.RequestClose(run.form());
+    };
+    const std::int64_t chosen = run.sim.Now();
+    ASSERT_TRUE(run.sim.Choose(save ? run.form().gamesave : run.form().gameload));
+    EXPECT_TRUE(run.sim.MainWindowClosed());
+    EXPECT_EQ(run.sim.Now() - chosen, 2000);
+    if (save) {
+      const ScoreFileBytes saved = EncodeScoreFile(50, run.state().HiScore);
+      EXPECT_EQ(ReadBytes(run.ScorePath()), Bytes(saved.begin(), saved.end()));
+    } else {
+      EXPECT_EQ(run.state().Credits, 44);  // the low byte of the 50 credits replaced
+    }
+  }
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST(SafeSaveTest, SaveLeavesAloneWhatLiesAtTheOldTemporaryName) {
 // permission bits, its owner and group, and links to it (the file they point to is the
 // one replaced, in its own folder).
 TEST(SafeSaveTest, SaveKeepsTheFilesModeOwnerAndLinks) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
   struct Case {
     const char* what;
     // Sets the case up and returns the path of the file Save is to write.
@@ -224,6 +225,7 @@ TEST(SafeSaveTest, SaveKeepsTheFilesModeOwnerAndLinks) {
 // new file: Save then writes the file in place, as it always could, where the file
 // itself may be written.
 TEST(SafeSaveTest, SaveWritesInPlaceInAFolderThatTakesNoNewFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the player is played by nobody, which needs root";
   struct Case {
     const char* what;
     std::optional<mode_t> file_mode;  // nothing: no score file

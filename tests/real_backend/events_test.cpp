@@ -1,7 +1,7 @@
 // The rules of delivery on the real event loop, on a small window of its own: a wait
-// inside a handler lets no timer tick and no input through, and the input that came
-// meanwhile is delivered as soon as the handler has ended; on a scaled screen the
-// surface is enlarged by whole pixels.
+// inside a handler lets no timer tick and no input through (the menu alone answers),
+// and the input that came meanwhile is delivered as soon as the handler has ended; on a
+// scaled screen the surface is enlarged by whole pixels.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -75,21 +75,24 @@ TEST(RealEvents, AWaitHoldsTicksAndInputAndDeliversTheInputAfterIt) {
     ASSERT_TRUE(WaitUntil(probe, [&] { return probe.Shown(w.form); }));
     w.timer.SetInterval(10);
     ASSERT_TRUE(WaitUntil(probe, [&] { return ticks >= 3; }));
-    // Input arrives while the handler waits: a click on the button, then the menu's
-    // access key.
-    probe.After(50, [&] { probe.Click(w.button); });
-    probe.After(80, [&] { probe.PressAlt(w.form, 'F'); });
+    // Input arrives while the handler waits: the menu's access key, which opens the
+    // menu at once, Escape, which closes it, and a click on the button, which waits.
+    probe.After(50, [&] { probe.PressAlt(w.form, 'F'); });
+    probe.After(100, [&] {
+      menu_open_in_wait = probe.MenuOpen(w.file);
+      probe.PressEscape(w.form);
+    });
+    probe.After(150, [&] { probe.Click(w.button); });
     w.app.Events().Run([&] {
       waiting = true;
       const std::int64_t end = b.backend.NowMs() + 300;
       while (b.backend.NowMs() < end)
         b.backend.IdleStep(static_cast<std::uint32_t>(end - b.backend.NowMs()));
-      menu_open_in_wait = probe.MenuOpen(w.file);
       waiting = false;
       wait_ended = b.backend.NowMs();
     });
     EXPECT_TRUE(WaitUntil(
-        probe, [&] { return clicked_at >= 0 && probe.MenuOpen(w.file); }, 1000));
+        probe, [&] { return clicked_at >= 0; }, 1000));
     probe.RunEventsFor(50);
     w.form.Close();
   });
@@ -105,7 +108,7 @@ TEST(RealEvents, AWaitHoldsTicksAndInputAndDeliversTheInputAfterIt) {
   ASSERT_GE(clicked_at, 0) << "the held click never came";
   EXPECT_GE(clicked_at, wait_ended);
   EXPECT_LT(clicked_at - wait_ended, 50);
-  EXPECT_FALSE(menu_open_in_wait);
+  EXPECT_TRUE(menu_open_in_wait);
 }
 
 // Input for the game window is held only while the game is busy: a click on a disabled
@@ -149,9 +152,10 @@ void RunWaitingHandler(Backend& b, TestWindow& w, int wait_ms, int at_ms,
   });
 }
 
-// A click or key made during a wait is judged by the control as it was when it was
-// made: one disabled then does nothing, even though it is enabled again when the input
-// is delivered; one enabled then works afterwards.
+// A click made during a wait is judged by the button as it was when it was made: one
+// on a button disabled then does nothing, even though the button is enabled again when
+// the click is delivered; one on an enabled button works afterwards. The menu answers
+// during the wait, greyed items included, and a command chosen from it runs afterwards.
 TEST(RealEvents, HeldInputCountsOnlyWhereTheControlWasUsableWhenMade) {
   for (const bool usable_during_wait : {false, true}) {
     SCOPED_TRACE(usable_during_wait ? "usable during the wait" : "disabled during the wait");

@@ -13,6 +13,7 @@
 namespace {
 
 using real_test::RealProgram;
+using real_test::StartGame;
 using real_test::WaitUntil;
 
 // How often each handler of the game window's controls ran, and whether a spin runs.
@@ -40,16 +41,6 @@ struct HandlerCounts {
   bool spinning = false;
   std::function<void()> on_spin;  // runs as each spin begins
 };
-
-// New game, and its 50 credits counted in.
-void StartGame(RealProgram& rp) {
-  qtui::ScreenProbe& probe = rp.probe;
-  ASSERT_TRUE(WaitUntil(
-      probe, [&] { return rp.paints > 0; }, 10000));
-  probe.Choose(rp.form().gamestart);
-  ASSERT_TRUE(WaitUntil(
-      probe, [&] { return rp.p().State.Credits == 50 && probe.Enabled(rp.form().BitBtn3); }, 5000));
-}
 
 // Everything a player might press while the reels roll: the three buttons, and New game
 // from the menu by its access letters.

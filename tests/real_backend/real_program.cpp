@@ -80,4 +80,13 @@ bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int 
   return true;
 }
 
+void StartGame(RealProgram& rp) {
+  qtui::ScreenProbe& probe = rp.probe;
+  ASSERT_TRUE(WaitUntil(
+      probe, [&] { return rp.paints > 0; }, 10000));
+  probe.Choose(rp.form().gamestart);
+  ASSERT_TRUE(WaitUntil(
+      probe, [&] { return rp.p().State.Credits == 50 && probe.Enabled(rp.form().BitBtn3); }, 5000));
+}
+
 }  // namespace real_test

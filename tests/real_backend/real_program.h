@@ -71,6 +71,10 @@ class RealProgram {
 // returns whether it holds.
 bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int timeout_ms = 5000);
 
+// From inside a script: New game, once the first paint is done, and its 50 credits
+// counted in (a failed check ends the test).
+void StartGame(RealProgram& rp);
+
 // The arguments the Qt application object is made with.
 int& TestArgc();
 char** TestArgv();

@@ -22,6 +22,7 @@ namespace {
 
 using liveness::NowMs;
 using real_test::RealProgram;
+using real_test::StartGame;
 using real_test::WaitUntil;
 
 constexpr int kPingPeriodMs = 50;
@@ -72,16 +73,6 @@ struct WaitSeen {
   double held_click_ms = -1;          // when the click made during the wait reached the game
   std::vector<liveness::Ping> pings;  // posted while the handler ran
 };
-
-// New game, and its 50 credits counted in.
-void StartGame(RealProgram& rp) {
-  qtui::ScreenProbe& probe = rp.probe;
-  ASSERT_TRUE(WaitUntil(
-      probe, [&] { return rp.paints > 0; }, 10000));
-  probe.Choose(rp.form().gamestart);
-  ASSERT_TRUE(WaitUntil(
-      probe, [&] { return rp.p().State.Credits == 50 && probe.Enabled(rp.form().BitBtn3); }, 5000));
-}
 
 // Runs `trigger`, which runs `handler` as the player would, with a game timer ticking
 // every 10 ms, the event loop pinged, and a click on BET 300 ms into the handler;
