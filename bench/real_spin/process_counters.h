@@ -17,6 +17,11 @@ struct ProcessCounters {
 // 0 reads this process.
 ProcessCounters ReadProcessCounters(pid_t pid = 0);
 
+// Whether this process and `other` both map one shared-memory segment (a memfd or a
+// System V segment) of at least `bytes`: how an X server and its client share a
+// window's pixels without sending them through the socket.
+bool SharesMemoryWith(pid_t other, long bytes);
+
 // One watched process: a name for the figures and its pid.
 struct Watched {
   std::string name;

@@ -154,6 +154,8 @@ struct Measured {
   std::vector<double> waits_ms;
   std::uint32_t wait_min_ticks = UINT32_MAX;
   std::string watched;
+  double wakeups_per_s = 0;
+  int backing_store_shared = -1;  // with the X server: 1, 0, or not looked at
 };
 
 void Summarise(const bench::SpinBackend& spin, const GameState& s, Measured& m) {
@@ -299,7 +301,15 @@ int main(int argc, char** argv) {
       probe.Click(f.BitBtn3);
       const double cpu_after = ProcessCpuMs();
       const double wall_after = SteadyMs();
-      m.watched = WatchedFigures(options, watched_before, Read(options), wall_after - wall_before);
+      const Readings watched_after = Read(options);
+      for (const bench::Watched& w : options.watched) {
+        // The window's pixels at least, in device pixels.
+        const long window_bytes = 4L * f.Canvas.Width() * f.Canvas.Height();
+        if (w.name == "x") m.backing_store_shared = bench::SharesMemoryWith(w.pid, window_bytes);
+      }
+      m.watched = WatchedFigures(options, watched_before, watched_after, wall_after - wall_before);
+      m.wakeups_per_s = (watched_after.self.switches - watched_before.self.switches) * 1000.0 /
+                        (wall_after - wall_before);
       spin.StopRecording();
       spin.SetLiteralBusyWait(false);
       m.rss_after_kb = StatusKb("VmRSS");
@@ -340,11 +350,13 @@ int main(int argc, char** argv) {
       "period_median_ms=%.3f period_p99_ms=%.3f period_min_ms=%.3f wait_median_ms=%.3f "
       "wait_min_ms=%.3f wait_min_ticks=%u idle_steps=%ld wall_ms=%.1f cpu_ms=%.1f cpu_share=%.4f "
       "rss_before_kb=%ld "
-      "rss_after_kb=%ld rss_peak_kb=%ld async_sounds=%d sync_sounds=%d%s\n",
+      "rss_after_kb=%ld rss_peak_kb=%ld async_sounds=%d sync_sounds=%d wakeups_per_s=%.1f "
+      "backing_store_shared=%d%s\n",
       options.busy_wait ? "busy" : "idle", m.frames, m.expected_frames, in_range ? 1 : 0,
       m.symbols.c_str(), Percentile(m.periods_ms, 0.5), Percentile(m.periods_ms, 0.99),
       Percentile(m.periods_ms, 0.0), Percentile(m.waits_ms, 0.5), Percentile(m.waits_ms, 0.0),
       m.wait_min_ticks, m.idle_steps, m.wall_ms, m.cpu_ms, m.cpu_ms / m.wall_ms, m.rss_before_kb,
-      m.rss_after_kb, m.rss_peak_kb, m.async_sounds, m.sync_sounds, m.watched.c_str());
+      m.rss_after_kb, m.rss_peak_kb, m.async_sounds, m.sync_sounds, m.wakeups_per_s,
+      m.backing_store_shared, m.watched.c_str());
   return 0;
 }

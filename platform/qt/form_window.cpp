@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/game_button.h"
 
 namespace qtui {
 
@@ -108,27 +109,33 @@ bool SurfaceView::Rewrap() {
 }
 
 void SurfaceView::Show(const plat::ChangedParts& parts) {
-  if (!Refresh()) {
+  if (!Refresh(scale_)) {
     update();  // the whole picture was made anew
     return;
   }
+  // One request for all the parts: Qt keeps them apart and paints only them.
+  QRegion region;
   for (const plat::Rect& part : parts) {
     const plat::Rect r = plat::Intersect(part, surface_.Bounds());
     if (r.Empty()) continue;
     if (scale_ > 1) Enlarge(r);
-    update(r.x, r.y, r.w, r.h);
+    region += QRect(r.x, r.y, r.w, r.h);
   }
+  if (!region.isEmpty()) update(region);
 }
 
 void SurfaceView::ShowAll() {
-  if (Refresh() && scale_ > 1) Enlarge(surface_.Bounds());
+  if (Refresh(ScreenScale()) && scale_ > 1) Enlarge(surface_.Bounds());
   update();
 }
 
-bool SurfaceView::Refresh() {
-  const bool moved = Rewrap();
+int SurfaceView::ScreenScale() const {
   // Whole factors only (the application rounds the desktop's factor).
-  const int scale = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+  return std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+}
+
+bool SurfaceView::Refresh(int scale) {
+  const bool moved = Rewrap();
   const bool fits = scale == 1 || (enlarged_.width() == shared_.width() * scale &&
                                    enlarged_.height() == shared_.height() * scale);
   if (!moved && scale == scale_ && fits) return true;
@@ -165,7 +172,9 @@ void SurfaceView::Enlarge(const plat::Rect& part) {
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
-  Refresh();
+  // The screen's scale is looked at here, not at every frame: a window that moves to a
+  // screen of another scale is painted anew in any case.
+  if (!Refresh(ScreenScale())) update();
   QPainter painter(this);
   if (scale_ > 1 && !enlarged_.isNull()) {
     // In device pixels: the enlarged picture goes to the backing store one to one.
@@ -278,7 +287,7 @@ void FormWindow::Sync() {
 
 QWidget* FormWindow::MakeWidget(plat::TControl& control) {
   if (auto* button = dynamic_cast<plat::TBitBtn*>(&control)) {
-    auto* widget = new QPushButton(client_);
+    auto* widget = new GameButton(client_);
     QObject::connect(widget, &QPushButton::clicked,
                      [this, button] { events_.ButtonClicked(*button); });
     return widget;

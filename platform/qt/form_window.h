@@ -55,9 +55,10 @@ class SurfaceView : public QWidget {
   // Wraps the surface's memory again when the surface has moved or changed its size;
   // true when it did.
   bool Rewrap();
-  // Brings the pictures in line with the surface's place and size and the screen's
-  // scale; false when that made them anew from the whole surface.
-  bool Refresh();
+  // Brings the pictures in line with the surface's place and size and with `scale`;
+  // false when that made them anew from the whole surface.
+  bool Refresh(int scale);
+  int ScreenScale() const;
   void Enlarge(const plat::Rect& part);
 
   const plat::Bitmap& surface_;

@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStyleFactory>
 #include <QWindow>
 #include <algorithm>
@@ -61,6 +61,8 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   // Whole-number scale factors only: the pictures are enlarged by whole pixels.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  // Also the class of every X11 window (set before any window is made).
+  QCoreApplication::setApplicationName(QStringLiteral("zandorik"));
   std::unique_ptr<QApplication> app;
   {
     // Without a display: one line on stderr and exit code 1, not an abort.
@@ -69,6 +71,9 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   }
   // The window's own close path decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The desktop entry's name, as the application id on Wayland and the window class on
+  // X11: docks and task switchers find the game's name and icon by it, whatever the
+  // window's title says.
   QGuiApplication::setDesktopFileName(QStringLiteral("zandorik"));
   QApplication::setWindowIcon(GameIcon());
   // One look everywhere, so that the menu bar's height (and with it the client area)

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "platform/qt/backend_state.h"
+#include "platform/qt/game_button.h"
 
 namespace qtui {
 
@@ -234,6 +235,19 @@ void ScreenProbe::PressLetter(const plat::TForm& form, char letter) {
   if (QWindow* window = WindowHandle(backend_, form)) {
     QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A')));
   }
+}
+
+void ScreenProbe::PressTab(const plat::TForm& form) {
+  if (QWindow* window = WindowHandle(backend_, form)) QTest::keyClick(window, Qt::Key_Tab);
+}
+
+bool ScreenProbe::Focused(const plat::TControl& control) const {
+  const QWidget* widget = WidgetFor(backend_, control);
+  return widget && widget->window()->focusWidget() == widget;
+}
+
+plat::Pixel ScreenProbe::FocusRingColour() {
+  return GameButton::kFocusRing & 0xFFFFFFu;
 }
 
 void ScreenProbe::PressEnter(const plat::TForm& form) {

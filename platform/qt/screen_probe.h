@@ -67,6 +67,11 @@ class ScreenProbe {
   // A letter alone (an open menu's access letter).
   void PressLetter(const plat::TForm& form, char letter);
   void PressEnter(const plat::TForm& form);
+  void PressTab(const plat::TForm& form);
+  // Whether the control has the keyboard's focus, and the colour of the ring that
+  // shows it.
+  bool Focused(const plat::TControl& control) const;
+  static plat::Pixel FocusRingColour();
   void PressEscape(const plat::TForm& form);
   // Chooses a menu item as the menu does when it is clicked.
   void Choose(const plat::TMenuItem& item);

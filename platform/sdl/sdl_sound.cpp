@@ -1,7 +1,7 @@
 #include "platform/sdl/sdl_sound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/sdl/sdl_library.h"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -48,16 +48,18 @@ std::int64_t LengthMs(const Mix_Chunk* chunk, int frequency, std::uint16_t forma
   if (frame_bytes <= 0 || frequency <= 0) return 0;
   return std::int64_t{chunk->alen} / frame_bytes * 1000 / frequency;
 }
+void SetHints(const SdlLibrary& sdl) {
+  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A file cut short is a failed play, not a shorter sound.
+  sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  // What the desktop's mixer lists, so that the player finds the game there.
+  sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ZANDORIK");
+  sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "ZANDORIK");
+  sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+}
 }  // namespace
 
 SdlSound::SdlSound() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // A file cut short is a failed play, not a shorter sound.
-  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-  // What the desktop's mixer lists, so that the player finds the game there.
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "ZANDORIK");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "ZANDORIK");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
   // The sound server's client library takes the icon from here (SDL has no hint for it);
   // one the player has set stays.
   setenv("PULSE_PROP_application.icon_name", "zandorik", 0);
@@ -74,13 +76,17 @@ bool SdlSound::OpenDevice() {
   std::string problem;
   {
     QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      problem = SDL_GetError();
-    } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-      problem = Mix_GetError();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    } else {
-      Mix_AllocateChannels(1);
+    if (!sdl_) {
+      sdl_ = LoadSdlLibrary(problem);  // else `problem` says why there is none
+      if (sdl_) SetHints(*sdl_);
+    }
+    if (sdl_ && sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      problem = sdl_->GetError();
+    } else if (sdl_ && sdl_->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      problem = sdl_->GetError();
+      sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+    } else if (sdl_) {
+      sdl_->AllocateChannels(1);
       open_ = true;
     }
   }
@@ -90,7 +96,7 @@ bool SdlSound::OpenDevice() {
     return false;
   }
   Format now;
-  Mix_QuerySpec(&now.frequency, &now.format, &now.channels);
+  sdl_->QuerySpec(&now.frequency, &now.format, &now.channels);
   if (now != format_) FreeChunks();
   format_ = now;
   return true;
@@ -98,15 +104,15 @@ bool SdlSound::OpenDevice() {
 
 void SdlSound::CloseDevice() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  sdl_->HaltChannel(-1);
+  sdl_->CloseAudio();
   // The audio subsystem goes too: on a sound server, that ends the connection.
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl_->QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
 
 void SdlSound::FreeChunks() {
-  for (auto& [path, loaded] : loaded_) Mix_FreeChunk(loaded.chunk);
+  for (auto& [path, loaded] : loaded_) sdl_->FreeChunk(loaded.chunk);
   loaded_.clear();
 }
 
@@ -120,11 +126,11 @@ Mix_Chunk* SdlSound::ChunkFor(const std::string& path) {
     if (it->second.modified_ns == modified && it->second.size == st.st_size)
       return it->second.chunk;
     // The chunk may be the one sounding: stop it before letting it go.
-    Mix_HaltChannel(kChannel);
-    Mix_FreeChunk(it->second.chunk);
+    sdl_->HaltChannel(kChannel);
+    sdl_->FreeChunk(it->second.chunk);
     loaded_.erase(it);
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk = sdl_->LoadWAV(path.c_str());
   if (!chunk) return nullptr;
   loaded_[path] = Loaded{modified, st.st_size, chunk};
   return chunk;
@@ -134,19 +140,19 @@ bool SdlSound::Start(const std::string& path, bool loop) {
   if (!OpenDevice()) return false;
   Mix_Chunk* chunk = ChunkFor(path);
   if (!chunk) return false;
-  Mix_HaltChannel(kChannel);
-  if (Mix_PlayChannel(kChannel, chunk, loop ? -1 : 0) != kChannel) return false;
+  sdl_->HaltChannel(kChannel);
+  if (sdl_->PlayChannel(kChannel, chunk, loop ? -1 : 0) != kChannel) return false;
   silent_from_ms_ =
       SteadyMs() + LengthMs(chunk, format_.frequency, format_.format, format_.channels);
   return true;
 }
 
 bool SdlSound::Playing() const {
-  return open_ && Mix_Playing(kChannel) != 0;
+  return open_ && sdl_->Playing(kChannel) != 0;
 }
 
 void SdlSound::Stop() {
-  if (open_) Mix_HaltChannel(kChannel);
+  if (open_) sdl_->HaltChannel(kChannel);
 }
 
 std::int64_t SdlSound::CloseDueMs() const {

@@ -21,6 +21,8 @@ struct Mix_Chunk;
 
 namespace sdl {
 
+struct SdlLibrary;
+
 class SdlSound : public plat::SoundDevice {
  public:
   // How long the device stays open after the last sound has ended.
@@ -58,6 +60,7 @@ class SdlSound : public plat::SoundDevice {
   void FreeChunks();
   Mix_Chunk* ChunkFor(const std::string& path);
 
+  const SdlLibrary* sdl_ = nullptr;  // loaded with the first sound
   bool open_ = false;
   bool failed_ = false;
   Format format_;
