@@ -66,12 +66,27 @@ sleep 0.5
 xdotool key n
 sleep 1.5
 alive "after New game"
-before=$(board new-game)
-[ -n "$before" ] && [ "${before%%+*}" != "1x1" ] || fail "no board on the screen"
-press_maximise "$before"
+first=$(board new-game)
+[ -n "$first" ] && [ "${first%%+*}" != "1x1" ] || fail "no board on the screen"
+# After a maximise the compositor may place the window anew, but it keeps its size; a
+# click on the board (where nothing of the game is) gives it the keyboard again. The
+# board's place in $board_at.
+find_again() {
+  for _ in $(seq 20); do
+    board_at=$(board "$1")
+    [ "${board_at%%+*}" = "${first%%+*}" ] && break
+    sleep 0.5
+  done
+  [ "${board_at%%+*}" = "${first%%+*}" ] || fail "the board changed size: $first, then $board_at"
+  local bx by
+  IFS='x+' read -r _ _ bx by <<<"$board_at"
+  xdotool mousemove $((bx + 3)) $((by + 3)) click 1
+  sleep 0.5
+}
+press_maximise "$first"
 alive "after the maximise at rest"
-# The compositor may place the window anew; it keeps its size.
-before=$(board new-game)
+find_again new-game
+before=$board_at
 # BET and START from the keyboard: Tab to each, Enter presses it.
 for key in Tab Tab Return Tab Return; do
   xdotool key "$key"
@@ -81,8 +96,8 @@ sleep 1
 press_maximise "$before"
 sleep 8  # the rest of the spin
 alive "after the maximise during the spin"
-after=$(board spun)
-[ "${after%%+*}" = "${before%%+*}" ] || fail "the board changed size: $before, then $after"
+find_again spun
+after=$board_at
 cmp -s <(convert "$work/new-game.png" -crop "$before" rgb:-) \
   <(convert "$work/spun.png" -crop "$after" rgb:-) && fail "the spin left the board as it was"
 xdotool key alt+g
