@@ -311,7 +311,15 @@ plat::FrameExtents QtBackend::Frame(const plat::TForm& form) {
 FormWindow& QtBackend::WindowFor(plat::TForm& form) {
   State& s = *state_;
   auto& w = s.windows[&form];
-  if (!w) w = std::make_unique<FormWindow>(form, s, MenuBarHeight());
+  if (!w) {
+    // The other windows (the version box) belong to the game window: the desktop keeps
+    // them with it and over it.
+    QWidget* owner = nullptr;
+    if (s.application && s.application->MainForm && &form != s.application->MainForm) {
+      if (FormWindow* main = s.WindowOf(*s.application->MainForm)) owner = main->TopLevel();
+    }
+    w = std::make_unique<FormWindow>(form, s, MenuBarHeight(), owner);
+  }
   return *w;
 }
 
@@ -368,6 +376,8 @@ void QtBackend::FormResized(plat::TForm& form) {
 
 void QtBackend::FormDestroyed(plat::TForm& form) {
   State& s = *state_;
+  // The help window goes with the game window it belongs to.
+  if (s.application && &form == s.application->MainForm) s.help.reset();
   s.pending_paint.erase(&form);
   s.windows.erase(&form);
 }
@@ -501,12 +511,11 @@ void QtBackend::ShowErrorBox(const std::string& title, const std::string& text) 
 bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/) {
   // Every command opens the file at its start: the game asks only for its contents.
   State& s = *state_;
-  if (!s.help) s.help = std::make_unique<HelpWindow>();
-  const QWidget* beside = nullptr;
-  if (s.application && s.application->MainForm) {
-    if (FormWindow* main = s.WindowOf(*s.application->MainForm)) beside = main->TopLevel();
-  }
-  s.help->ShowFile(QString::fromStdString(path), beside);
+  FormWindow* main =
+      s.application && s.application->MainForm ? s.WindowOf(*s.application->MainForm) : nullptr;
+  if (!s.help) s.help = std::make_unique<HelpWindow>(main ? main->TopLevel() : nullptr);
+  const int menu_bottom = main && main->MenuBar() ? main->MenuBar()->geometry().bottom() + 1 : 0;
+  s.help->ShowFile(QString::fromStdString(path), menu_bottom);
   return true;
 }
 

@@ -87,6 +87,13 @@ class ScreenProbe {
   int HelpWindows() const;
   bool HelpShown() const;
   std::string HelpText() const;
+  // The help window's frame on the screen, and the game window's menu bar there.
+  plat::Rect HelpFrame() const;
+  plat::Rect MenuBarOnScreen(const plat::TForm& form) const;
+  void PressEscapeInHelp();
+  // Whether the help window, or a form's window, belongs to the form's window `owner`.
+  bool HelpBelongsTo(const plat::TForm& owner) const;
+  bool BelongsTo(const plat::TForm& form, const plat::TForm& owner) const;
 
  private:
   QtBackend& backend_;
