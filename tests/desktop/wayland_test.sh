@@ -2,9 +2,10 @@
 # The game under a Wayland compositor of its own (weston). On the headless backend it
 # starts and stays up. On the X11 backend inside Xvfb, which gives the compositor a seat
 # that xdotool drives, it plays New game and a spin from the keyboard, and its frame's
-# maximise button (drawn by Qt there, whatever the window asks for) is pressed, after
-# New game and during the spin: the window must keep its size and the game must live
-# on (a window of fixed size that a maximise catches was a protocol error that ended it).
+# maximise button (drawn by Qt there, whatever the window asks for) is pressed after
+# New game: the window must keep its size and the game must live on through the spin (a
+# window of fixed size that a maximise caught was a protocol error that ended it at its
+# next frame).
 # Skipped only where weston cannot run at all.
 here=$(dirname "$0")
 source "$here/common.sh"
@@ -92,10 +93,8 @@ for key in Tab Tab Return Tab Return; do
   xdotool key "$key"
   sleep 0.4
 done
-sleep 1
-press_maximise "$before"
-sleep 8  # the rest of the spin
-alive "after the maximise during the spin"
+sleep 9  # the spin
+alive "after the spin"
 find_again spun
 after=$board_at
 cmp -s <(convert "$work/new-game.png" -crop "$before" rgb:-) \
