@@ -10,33 +10,25 @@
 #include <memory>
 #include <vector>
 
-#include "app/program.h"
-#include "app/zandorik40.h"
 #include "persistence/score_file.h"
 #include "platform/errors.h"
-#include "platform/sim/sim_backend.h"
-#include "tests/support/test_files.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-struct Game {
-  Game() : sim(dir.path()) {
-    testing_support::WriteGameData(dir);
-    program = std::make_unique<Program>(sim);
-    program->Run();
-    sim.Choose(program->Form1->gamestart);
-    sim.Advance(600);
-  }
-  testing_support::TempDir dir;
-  sim::SimBackend sim;
-  std::unique_ptr<Program> program;
-};
+// The game fixture of the tests, with New game's fill counted in.
+testing_support::GameFixture* StartGame() {
+  auto* game = new testing_support::GameFixture;
+  game->sim.Choose(game->form().gamestart);
+  game->sim.Advance(600);
+  return game;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Game* game = new Game;  // one program for the whole run
-  Program& p = *game->program;
+  static testing_support::GameFixture* game = StartGame();  // one program for the whole run
+  Program& p = game->p();
   testing_support::WriteBytes(game->dir.File("pts.dat"),
                               std::vector<std::uint8_t>(data, data + size));
   p.State.Credits = 47;

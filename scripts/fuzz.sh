@@ -17,7 +17,8 @@ platform_sources=(platform/bmp_reader.cpp platform/wav_reader.cpp platform/regul
                   platform/errors.cpp platform/bitmap.cpp)
 # The score-file loader runs inside a whole game on the headless backend.
 game_sources=($(ls platform/*.cpp platform/sim/*.cpp components/*.cpp app/*.cpp rules/*.cpp \
-                   presentation/*.cpp persistence/*.cpp tests/support/test_files.cpp |
+                   presentation/*.cpp persistence/*.cpp tests/support/test_files.cpp \
+                   tests/support/game_fixture.cpp |
                 grep -v '^app/main\.cpp$'))
 build() {
   local sources=("${platform_sources[@]}")

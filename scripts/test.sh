@@ -23,7 +23,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDORIK_SANITIZE=O
 cmake --build build-asan -j"$jobs"
 # The sanitizers slow the game down about tenfold: the soak plays fewer spins there
 # (the normal build above plays the full 10 000).
+# Leaks inside system libraries (the sound server's client) are listed apart, not ours.
 ZANDORIK_SOAK_SPINS=1000 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 # The fuzz targets, briefly, from their committed seeds (scripts/fuzz.sh runs them long).

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/game_button.h"
 
 namespace qtui {
 
@@ -65,7 +66,7 @@ class GameWindow : public QWidget {
 // does nothing; its close box closes it.
 class DialogWindow : public QDialog {
  public:
-  DialogWindow() : QDialog(nullptr, Qt::Dialog | kCloseBoxOnly) {}
+  explicit DialogWindow(QWidget* owner) : QDialog(owner, Qt::Dialog | kCloseBoxOnly) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -190,14 +191,16 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   }
 }
 
-FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar_height)
+FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar_height,
+                       QWidget* owner)
     : form_(form), events_(events), menu_bar_height_(form.Menu ? menu_bar_height : 0) {
   if (form.Menu) {
     top_ = new GameWindow(form, events);
   } else {
-    dialog_ = new DialogWindow();
+    dialog_ = new DialogWindow(owner);
     top_ = dialog_;
   }
+  owned_ = top_;
   top_->setFont(ToQFont(form.Font));
   client_ = new SurfaceView(top_, form_.Canvas);
   client_->move(0, menu_bar_height_);
@@ -208,7 +211,7 @@ FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar
 }
 
 FormWindow::~FormWindow() {
-  delete top_;
+  delete owned_.data();
 }
 
 void FormWindow::BuildMenu() {
@@ -286,7 +289,7 @@ void FormWindow::Sync() {
 
 QWidget* FormWindow::MakeWidget(plat::TControl& control) {
   if (auto* button = dynamic_cast<plat::TBitBtn*>(&control)) {
-    auto* widget = new QPushButton(client_);
+    auto* widget = new GameButton(client_);
     QObject::connect(widget, &QPushButton::clicked,
                      [this, button] { events_.ButtonClicked(*button); });
     return widget;

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -69,7 +70,9 @@ class SurfaceView : public QWidget {
 
 class FormWindow {
  public:
-  FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar_height);
+  // `owner`: the window a dialog belongs to (null for the game window).
+  FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar_height,
+             QWidget* owner = nullptr);
   ~FormWindow();
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
@@ -120,6 +123,7 @@ class FormWindow {
   FormWindowEvents& events_;
   const int menu_bar_height_;
   QWidget* top_ = nullptr;
+  QPointer<QWidget> owned_;  // top_, unless its owner has taken it with it
   QDialog* dialog_ = nullptr;
   QMenuBar* menu_bar_ = nullptr;
   SurfaceView* client_ = nullptr;

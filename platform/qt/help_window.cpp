@@ -2,11 +2,13 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qtui {
 
@@ -16,7 +18,8 @@ constexpr int kHeight = 560;
 constexpr int kGap = 8;
 }  // namespace
 
-HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* game)
+    : QWidget(game, Qt::Window), browser_(new QTextBrowser(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
@@ -24,7 +27,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window), browser_(new QTextBrows
   resize(kWidth, kHeight);
 }
 
-void HelpWindow::ShowFile(const QString& path, const QWidget* beside) {
+void HelpWindow::ShowFile(const QString& path, int menu_bottom) {
   const QFileInfo file(path);
   if (file.isFile() && file.isReadable()) {
     const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
@@ -44,7 +47,7 @@ void HelpWindow::ShowFile(const QString& path, const QWidget* beside) {
   }
   browser_->verticalScrollBar()->setValue(0);
   browser_->horizontalScrollBar()->setValue(0);
-  if (!placed_) PlaceBeside(beside);
+  if (!placed_) PlaceByGame(menu_bottom);
   show();
   raise();
   activateWindow();
@@ -54,18 +57,41 @@ QString HelpWindow::ShownText() const {
   return browser_->toPlainText();
 }
 
-void HelpWindow::PlaceBeside(const QWidget* beside) {
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+QPoint HelpWindow::Place(const QRect& game, int keep_clear_to, const QSize& help,
+                         const QRect& screen) {
+  const int top = std::clamp(game.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - help.height()));
+  const int right = game.right() + 1 + kGap;
+  if (right + help.width() <= screen.right() + 1) return QPoint(right, top);
+  const int left = game.left() - kGap - help.width();
+  if (left >= screen.left()) return QPoint(left, top);
+  // No room beside the game: over it, centred, with the game's menu bar left free.
+  const int x = std::clamp(game.center().x() - help.width() / 2, screen.left(),
+                           std::max(screen.left(), screen.right() + 1 - help.width()));
+  const int centred = game.center().y() - help.height() / 2;
+  const int y = std::min(std::max(centred, keep_clear_to),
+                         std::max(keep_clear_to, screen.bottom() + 1 - help.height()));
+  return QPoint(x, y);
+}
+
+void HelpWindow::PlaceByGame(int menu_bottom) {
   placed_ = true;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!beside || !screen) return;
-  const QRect area = screen->availableGeometry();
-  const QRect game = beside->frameGeometry();
-  int x = game.right() + 1 + kGap;
-  if (x + width() > area.right() + 1) x = game.left() - kGap - width();
-  x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width()));
-  const int y =
-      std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height()));
-  move(x, y);
+  const QWidget* game = parentWidget();
+  const QScreen* screen = game ? game->screen() : QGuiApplication::primaryScreen();
+  if (!game || !screen) return;
+  const int keep_clear_to = game->mapToGlobal(QPoint(0, menu_bottom)).y();
+  // Before it is first shown its own frame is not known yet: the game window's is the
+  // same.
+  const QSize frame = game->frameGeometry().size() - game->size();
+  move(Place(game->frameGeometry(), keep_clear_to, size() + frame, screen->availableGeometry()));
 }
 
 }  // namespace qtui

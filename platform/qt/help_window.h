@@ -1,26 +1,39 @@
 #pragma once
 // The program's own help window: a browser for the help file (HTML), opened beside the
-// game window at the file's start and reused for every later help command. It is not
-// modal, and it stays usable while the game is busy, as a separate help viewer would.
-// A missing file is reported in the window itself.
+// game window (or, where the screen has no room beside it, over the game window but
+// below its menu bar) at the file's start, and reused for every later help command. It
+// belongs to the game window (the desktop keeps it with it), is not modal, stays usable
+// while the game is busy, as a separate help viewer would, and Escape closes it. A
+// missing file is reported in the window itself.
 
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 
 namespace qtui {
 
 class HelpWindow : public QWidget {
  public:
-  HelpWindow();
+  // `game` is the game window, which the help window belongs to.
+  explicit HelpWindow(QWidget* game);
 
-  // Shows `path` from its start, placed beside `beside` when first shown.
-  void ShowFile(const QString& path, const QWidget* beside);
+  // Shows `path` from its start, placed by the game window when first shown; the game
+  // window's menu bar ends `menu_bottom` pixels below the top of its client area.
+  void ShowFile(const QString& path, int menu_bottom);
   QString ShownText() const;
 
+  // Where the help window goes: beside `game` (its frame, on the screen) if there is
+  // room on the right or the left within `screen`, else centred on it, but not above
+  // `keep_clear_to`, the bottom of its menu bar.
+  static QPoint Place(const QRect& game, int keep_clear_to, const QSize& help, const QRect& screen);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
-  void PlaceBeside(const QWidget* beside);
+  void PlaceByGame(int menu_bottom);
 
   QTextBrowser* browser_;
   bool placed_ = false;

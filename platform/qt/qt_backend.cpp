@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStyleFactory>
 #include <QWindow>
 #include <algorithm>
@@ -61,6 +61,8 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   // Whole-number scale factors only: the pictures are enlarged by whole pixels.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  // Also the class of every X11 window (set before any window is made).
+  QCoreApplication::setApplicationName(QStringLiteral("zandorik"));
   std::unique_ptr<QApplication> app;
   {
     // Without a display: one line on stderr and exit code 1, not an abort.
@@ -69,6 +71,9 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   }
   // The window's own close path decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The desktop entry's name, as the application id on Wayland and the window class on
+  // X11: docks and task switchers find the game's name and icon by it, whatever the
+  // window's title says.
   QGuiApplication::setDesktopFileName(QStringLiteral("zandorik"));
   QApplication::setWindowIcon(GameIcon());
   // One look everywhere, so that the menu bar's height (and with it the client area)
@@ -306,7 +311,15 @@ plat::FrameExtents QtBackend::Frame(const plat::TForm& form) {
 FormWindow& QtBackend::WindowFor(plat::TForm& form) {
   State& s = *state_;
   auto& w = s.windows[&form];
-  if (!w) w = std::make_unique<FormWindow>(form, s, MenuBarHeight());
+  if (!w) {
+    // The other windows (the version box) belong to the game window: the desktop keeps
+    // them with it and over it.
+    QWidget* owner = nullptr;
+    if (s.application && s.application->MainForm && &form != s.application->MainForm) {
+      if (FormWindow* main = s.WindowOf(*s.application->MainForm)) owner = main->TopLevel();
+    }
+    w = std::make_unique<FormWindow>(form, s, MenuBarHeight(), owner);
+  }
   return *w;
 }
 
@@ -363,6 +376,8 @@ void QtBackend::FormResized(plat::TForm& form) {
 
 void QtBackend::FormDestroyed(plat::TForm& form) {
   State& s = *state_;
+  // The help window goes with the game window it belongs to.
+  if (s.application && &form == s.application->MainForm) s.help.reset();
   s.pending_paint.erase(&form);
   s.windows.erase(&form);
 }
@@ -496,12 +511,11 @@ void QtBackend::ShowErrorBox(const std::string& title, const std::string& text) 
 bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/) {
   // Every command opens the file at its start: the game asks only for its contents.
   State& s = *state_;
-  if (!s.help) s.help = std::make_unique<HelpWindow>();
-  const QWidget* beside = nullptr;
-  if (s.application && s.application->MainForm) {
-    if (FormWindow* main = s.WindowOf(*s.application->MainForm)) beside = main->TopLevel();
-  }
-  s.help->ShowFile(QString::fromStdString(path), beside);
+  FormWindow* main =
+      s.application && s.application->MainForm ? s.WindowOf(*s.application->MainForm) : nullptr;
+  if (!s.help) s.help = std::make_unique<HelpWindow>(main ? main->TopLevel() : nullptr);
+  const int menu_bottom = main && main->MenuBar() ? main->MenuBar()->geometry().bottom() + 1 : 0;
+  s.help->ShowFile(QString::fromStdString(path), menu_bottom);
   return true;
 }
 

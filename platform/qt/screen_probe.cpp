@@ -4,12 +4,14 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include "platform/qt/backend_state.h"
+#include "platform/qt/game_button.h"
 
 namespace qtui {
 
@@ -236,6 +238,19 @@ void ScreenProbe::PressLetter(const plat::TForm& form, char letter) {
   }
 }
 
+void ScreenProbe::PressTab(const plat::TForm& form) {
+  if (QWindow* window = WindowHandle(backend_, form)) QTest::keyClick(window, Qt::Key_Tab);
+}
+
+bool ScreenProbe::Focused(const plat::TControl& control) const {
+  const QWidget* widget = WidgetFor(backend_, control);
+  return widget && widget->window()->focusWidget() == widget;
+}
+
+plat::Pixel ScreenProbe::FocusRingColour() {
+  return GameButton::kFocusRing & 0xFFFFFFu;
+}
+
 void ScreenProbe::PressEnter(const plat::TForm& form) {
   if (QWindow* window = WindowHandle(backend_, form)) QTest::keyClick(window, Qt::Key_Return);
 }
@@ -275,6 +290,35 @@ bool ScreenProbe::HelpShown() const {
 std::string ScreenProbe::HelpText() const {
   const HelpWindow* help = backend_.state().help.get();
   return help ? help->ShownText().toStdString() : std::string();
+}
+
+plat::Rect ScreenProbe::HelpFrame() const {
+  const HelpWindow* help = backend_.state().help.get();
+  return help ? ToRect(help->frameGeometry()) : plat::Rect{};
+}
+
+plat::Rect ScreenProbe::MenuBarOnScreen(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  const QMenuBar* bar = w ? w->MenuBar() : nullptr;
+  if (!bar) return plat::Rect{};
+  return ToRect(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()));
+}
+
+void ScreenProbe::PressEscapeInHelp() {
+  HelpWindow* help = backend_.state().help.get();
+  if (help && help->windowHandle()) QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+}
+
+bool ScreenProbe::HelpBelongsTo(const plat::TForm& owner) const {
+  const HelpWindow* help = backend_.state().help.get();
+  const FormWindow* w = backend_.state().WindowOf(owner);
+  return help && w && help->parentWidget() == w->TopLevel();
+}
+
+bool ScreenProbe::BelongsTo(const plat::TForm& form, const plat::TForm& owner) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  const FormWindow* o = backend_.state().WindowOf(owner);
+  return w && o && w->TopLevel()->parentWidget() == o->TopLevel();
 }
 
 }  // namespace qtui

@@ -67,6 +67,11 @@ class ScreenProbe {
   // A letter alone (an open menu's access letter).
   void PressLetter(const plat::TForm& form, char letter);
   void PressEnter(const plat::TForm& form);
+  void PressTab(const plat::TForm& form);
+  // Whether the control has the keyboard's focus, and the colour of the ring that
+  // shows it.
+  bool Focused(const plat::TControl& control) const;
+  static plat::Pixel FocusRingColour();
   void PressEscape(const plat::TForm& form);
   // Chooses a menu item as the menu does when it is clicked.
   void Choose(const plat::TMenuItem& item);
@@ -82,6 +87,13 @@ class ScreenProbe {
   int HelpWindows() const;
   bool HelpShown() const;
   std::string HelpText() const;
+  // The help window's frame on the screen, and the game window's menu bar there.
+  plat::Rect HelpFrame() const;
+  plat::Rect MenuBarOnScreen(const plat::TForm& form) const;
+  void PressEscapeInHelp();
+  // Whether the help window, or a form's window, belongs to the form's window `owner`.
+  bool HelpBelongsTo(const plat::TForm& owner) const;
+  bool BelongsTo(const plat::TForm& form, const plat::TForm& owner) const;
 
  private:
   QtBackend& backend_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/version1.h"
 #include "platform/application.h"
@@ -168,6 +169,7 @@ TEST(RealWindow, VersionDialog) {
       EXPECT_EQ(probe.Text(box.ProductName), box.ProductName.Caption);
       EXPECT_EQ(probe.Text(box.Version), "Verｓｉｏｎ\u30001.0");
       EXPECT_TRUE(probe.IsDefaultButton(box.OKButton));
+      EXPECT_TRUE(probe.BelongsTo(box, f));
       probe.PressEscape(box);
       probe.RunEventsFor(50);
       escape_ignored = probe.Shown(box);
@@ -233,6 +235,22 @@ TEST(RealWindow, HelpWindow) {
         << probe.HelpText();
     EXPECT_EQ(probe.HelpWindows(), 1);
     EXPECT_TRUE(probe.Shown(f));
+
+    // It belongs to the game window, lies beside it or centred on it, and leaves its
+    // menu bar free; Escape closes it.
+    EXPECT_TRUE(probe.HelpBelongsTo(f));
+    const plat::Rect help = probe.HelpFrame();
+    const plat::Rect game = probe.Geometry(f);
+    const plat::Rect menu = probe.MenuBarOnScreen(f);
+    EXPECT_TRUE(plat::Intersect(help, menu).Empty()) << "the help covers the menu bar";
+    const bool beside = help.x >= game.Right() || help.Right() <= game.x;
+    const int centre_offset = (help.x + help.w / 2) - (game.x + game.w / 2);
+    EXPECT_TRUE(beside || std::abs(centre_offset) <= 1) << centre_offset;
+    const plat::Rect screen = probe.ScreenArea();
+    EXPECT_EQ(plat::Intersect(help, screen), help);
+    probe.PressEscapeInHelp();
+    EXPECT_TRUE(WaitUntil(
+        probe, [&] { return !probe.HelpShown(); }, 1000));
     f.Close();
   });
   EXPECT_FALSE(probe.HelpShown());

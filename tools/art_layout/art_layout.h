@@ -6,7 +6,7 @@
 
 #include "platform/bitmap.h"
 #include "presentation/sheet_layout.h"
-#include "rules/payout.h"
+#include "rules/pay_lines.h"
 
 namespace art {
 
@@ -95,8 +95,7 @@ constexpr int LampX(int i) {
 inline constexpr int kLampY = window::kFirstLamp.y;
 inline constexpr int kLampCount = window::kLampCount;
 
-inline constexpr int kLineCount = 8;
-// Marker position of line 1 to 8.
+// Marker position of line 1 to kLineCount (the pay-line table's length).
 constexpr Box MarkerAt(int line) {
   const window::Point at = window::kLineMarker[line];
   return {at.x, at.y, sheet::kMarkerUnlitFirst.w, sheet::kMarkerUnlitFirst.h};

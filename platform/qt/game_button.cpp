@@ -1,0 +1,37 @@
+#include "platform/qt/game_button.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace qtui {
+
+void GameButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  // As the style's own ring: once the keyboard has moved the focus (a player who only
+  // clicks never sees it), and also while the window is not the active one, since it
+  // marks the button the keyboard will press and an uncovered window must look exactly
+  // as it did.
+  const QWidget* top = window();
+  if (top->focusWidget() != this || !top->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  // Along the button's own edge, where it meets the window.
+  QPainter painter(this);
+  const QColor ring = QColor::fromRgba(kFocusRing);
+  const int w = width(), h = height(), t = kFocusRingWidth;
+  painter.fillRect(0, 0, w, t, ring);
+  painter.fillRect(0, h - t, w, t, ring);
+  painter.fillRect(0, t, t, h - 2 * t, ring);
+  painter.fillRect(w - t, t, t, h - 2 * t, ring);
+}
+
+void GameButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    // Held down, Enter presses once, as Space does.
+    if (!event->isAutoRepeat()) click();
+    event->accept();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+}  // namespace qtui
