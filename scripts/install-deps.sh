@@ -20,6 +20,8 @@ test=(
   pulseaudio pulseaudio-utils               # a sound server of the sound tests' own
   clang libclang-rt-14-dev                  # the fuzz targets
   desktop-file-utils                        # checks the desktop entry
+  weston qt6-wayland                        # a Wayland compositor, and Qt's way to it
+  xdotool x11-utils imagemagick             # drive, inspect and photograph the desktop
 )
 package=(
   dpkg-dev debhelper fakeroot               # builds the .deb

@@ -17,6 +17,7 @@
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/game_button.h"
+#include "platform/qt/maximise_guard.h"
 
 namespace qtui {
 
@@ -201,6 +202,7 @@ FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar
     top_ = dialog_;
   }
   owned_ = top_;
+  MaximiseGuard::Watch(*top_);
   top_->setFont(ToQFont(form.Font));
   client_ = new SurfaceView(top_, form_.Canvas);
   client_->move(0, menu_bar_height_);
