@@ -43,6 +43,7 @@ TEST(Raster, DestinationClipsAndSourceOutsideReadsBlack) {
   EXPECT_EQ(dst.At(4, 4), 0x100000u);                  // source (0, 0)
   EXPECT_EQ(dst.Changed(), (plat::Rect{0, 0, 5, 5}));  // new bitmap: all changed
   dst.TakeChanged();
+  dst.At(4, 4) = 0;  // so that the copy below changes a pixel
   plat::BitBlt(dst, 3, 3, 4, 4, src, -1, -1, RasterOp::SRCCOPY);
   EXPECT_EQ(dst.Changed(), (plat::Rect{3, 3, 2, 2}));  // only the clipped part
 }
@@ -137,6 +138,17 @@ TEST(Raster, ChangedPartsAreTheRectanglesDrawn) {
   surface.MarkChanged(plat::Rect{1, 1, 2, 2});
   EXPECT_EQ(surface.TakeChanged(), (plat::Rect{1, 1, 2, 2}));
   EXPECT_TRUE(Parts(surface).empty());
+
+  // A copy that leaves the pixels as they are (a cell drawn again after it stopped) is
+  // no change; one pixel different, or black drawn from outside the source, is.
+  plat::BitBlt(surface, 20, 20, 10, 10, cell, 0, 0, RasterOp::SRCCOPY);
+  EXPECT_TRUE(Parts(surface).empty());
+  surface.At(25, 29) = 0;
+  plat::BitBlt(surface, 20, 20, 10, 10, cell, 0, 0, RasterOp::SRCCOPY);
+  EXPECT_EQ(Parts(surface), (std::vector<plat::Rect>{{20, 20, 10, 10}}));
+  plat::BitBlt(surface, 20, 20, 10, 10, cell, 5, 0, RasterOp::SRCCOPY);
+  EXPECT_EQ(Parts(surface), (std::vector<plat::Rect>{{20, 20, 10, 10}}));
+  EXPECT_EQ(surface.At(29, 20), plat::kBlack);
 }
 
 }  // namespace
