@@ -84,16 +84,32 @@ find_again() {
   xdotool mousemove $((bx + 3)) $((by + 3)) click 1
   sleep 0.5
 }
+# Waits until the board at $board_at shows the same picture twice, half a second apart
+# (a count-out or a spin has ended; a slow build takes its time).
+settle() {
+  local last="" now
+  for _ in $(seq 60); do
+    import -window root "$work/settle.png"
+    now=$(convert "$work/settle.png" -crop "$board_at" rgb:- | md5sum)
+    [ "$now" = "$last" ] && return 0
+    last=$now
+    sleep 0.5
+  done
+  fail "the board never came to rest"
+}
 press_maximise "$first"
 alive "after the maximise at rest"
 find_again new-game
+settle
+board new-game >/dev/null
 before=$board_at
 # BET and START from the keyboard: Tab to each, Enter presses it.
 for key in Tab Tab Return Tab Return; do
   xdotool key "$key"
   sleep 0.4
 done
-sleep 9  # the spin
+sleep 3
+settle  # the spin, and a count-out if it won
 alive "after the spin"
 find_again spun
 after=$board_at
@@ -102,7 +118,7 @@ cmp -s <(convert "$work/new-game.png" -crop "$before" rgb:-) \
 xdotool key alt+g
 sleep 0.5
 xdotool key x
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
 done
