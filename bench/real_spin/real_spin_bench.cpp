@@ -179,11 +179,11 @@ bool Parse(int argc, char** argv, Options& options) {
     } else if (std::strcmp(argv[i], "--rest") == 0 && i + 1 < argc) {
       options.rest_ms = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--watch") == 0 && i + 1 < argc) {
-      const std::string spec = argv[++i];
-      const auto equals = spec.find('=');
+      const std::string watch_arg = argv[++i];
+      const auto equals = watch_arg.find('=');
       if (equals == std::string::npos) return false;
       options.watched.push_back(
-          bench::Watched{spec.substr(0, equals), std::atoi(spec.c_str() + equals + 1)});
+          bench::Watched{watch_arg.substr(0, equals), std::atoi(watch_arg.c_str() + equals + 1)});
     } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
       options.data = argv[++i];
     } else {

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "gtest/gtest.h"
+#include "persistence/score_record.h"
 #include "platform/random.h"
 #include "presentation/sheet_layout.h"
 #include "rules/outcome.h"
@@ -66,6 +67,17 @@ int ShownHiScore(const plat::Bitmap& surface) {
 plat::Pixel NoticeColour(const plat::Bitmap& surface) {
   return surface.Get(window::kNoticeArea.x + window::kNoticeArea.w / 2,
                      window::kNoticeArea.y + window::kNoticeArea.h / 2);
+}
+
+std::vector<std::uint8_t> ScoreFileOf(std::int32_t credits, std::int32_t hiscore) {
+  const ScoreFileBytes b = EncodeScoreFile(credits, hiscore);
+  return std::vector<std::uint8_t>(b.begin(), b.end());
+}
+
+std::vector<std::string> ErrorTexts(const sim::SimBackend& sim) {
+  std::vector<std::string> texts;
+  for (const auto& box : sim.error_boxes) texts.push_back(box.text);
+  return texts;
 }
 
 bool SameState(const GameState& a, const GameState& b) {

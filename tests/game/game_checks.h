@@ -34,6 +34,11 @@ int ShownHiScore(const plat::Bitmap& surface);
 // The colour in the middle of the notice area: which plate (if any) is over the board.
 plat::Pixel NoticeColour(const plat::Bitmap& surface);
 
+// A score file holding these credits and hi-score, as Save writes it.
+std::vector<std::uint8_t> ScoreFileOf(std::int32_t credits, std::int32_t hiscore);
+// The texts of the error boxes shown so far, in order.
+std::vector<std::string> ErrorTexts(const sim::SimBackend& sim);
+
 // The whole game state, compared byte for byte (it is nothing but 32-bit integers).
 bool SameState(const GameState& a, const GameState& b);
 

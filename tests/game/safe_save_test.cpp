@@ -35,17 +35,6 @@ using Bytes = std::vector<std::uint8_t>;
 const char* const kDenied = "ﾌｧｲﾙへのｱｸｾｽが拒否されました.";
 constexpr uid_t kNobody = 65534;
 
-Bytes Encoded(std::int32_t credits, std::int32_t hiscore) {
-  const ScoreFileBytes b = EncodeScoreFile(credits, hiscore);
-  return Bytes(b.begin(), b.end());
-}
-
-std::vector<std::string> ErrorTexts(const sim::SimBackend& sim) {
-  std::vector<std::string> texts;
-  for (const auto& box : sim.error_boxes) texts.push_back(box.text);
-  return texts;
-}
-
 std::set<std::string> Listing(const std::string& directory) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
@@ -86,7 +75,7 @@ std::string LinkText(const std::string& path) {
 struct GameInPlay : GameFixture {
   GameInPlay() {
     NewGameAndFill();
-    WriteBytes(ScorePath(), Encoded(123, 4567));
+    WriteBytes(ScorePath(), ScoreFileOf(123, 4567));
   }
   void SaveAs(std::int32_t credits, std::int32_t hiscore) {
     state().Credits = credits;
@@ -125,9 +114,9 @@ TEST(SafeSaveTest, SaveLeavesAloneWhatLiesAtTheOldTemporaryName) {
     const mode_t kind = LinkStat(run.ScorePath() + ".tmp").st_mode & S_IFMT;
 
     run.SaveAs(300, 1500);
-    EXPECT_EQ(ReadBytes(run.ScorePath()), Encoded(300, 1500));
+    EXPECT_EQ(ReadBytes(run.ScorePath()), ScoreFileOf(300, 1500));
     run.SaveAs(301, 1500);
-    EXPECT_EQ(ReadBytes(run.ScorePath()), Encoded(301, 1500));
+    EXPECT_EQ(ReadBytes(run.ScorePath()), ScoreFileOf(301, 1500));
 
     EXPECT_TRUE(run.sim.error_boxes.empty());
     EXPECT_TRUE(S_ISREG(LinkStat(run.ScorePath()).st_mode));
@@ -153,7 +142,7 @@ TEST(SafeSaveTest, SaveKeepsTheFilesModeOwnerAndLinks) {
   const auto elsewhere = [](GameFixture& run) {
     const std::string folder = run.dir.File("synced");
     ::mkdir(folder.c_str(), 0755);
-    WriteBytes(folder + "/real.dat", Encoded(123, 4567));
+    WriteBytes(folder + "/real.dat", ScoreFileOf(123, 4567));
     ::chmod((folder + "/real.dat").c_str(), 0600);
     ::unlink(run.ScorePath().c_str());
     return folder + "/real.dat";
@@ -208,7 +197,7 @@ TEST(SafeSaveTest, SaveKeepsTheFilesModeOwnerAndLinks) {
     ::umask(umask_was);
 
     EXPECT_TRUE(run.sim.error_boxes.empty());
-    EXPECT_EQ(ReadBytes(written), Encoded(300, 1500));
+    EXPECT_EQ(ReadBytes(written), ScoreFileOf(300, 1500));
     const struct stat st = LinkStat(written);
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_EQ(st.st_mode & 07777, c.mode);
@@ -262,7 +251,7 @@ TEST(SafeSaveTest, SaveWritesInPlaceInAFolderThatTakesNoNewFile) {
       }
     } else {
       EXPECT_TRUE(run.sim.error_boxes.empty());
-      EXPECT_EQ(ReadBytes(run.ScorePath()), Encoded(300, 1500));
+      EXPECT_EQ(ReadBytes(run.ScorePath()), ScoreFileOf(300, 1500));
       EXPECT_EQ(LinkStat(run.ScorePath()).st_ino, inode);
     }
     EXPECT_EQ(Listing(run.dir.path()), before);
@@ -322,7 +311,7 @@ TEST(SafeSaveTest, WhatIsNotAFileIsRefusedAtOnce) {
 TEST(SafeSaveTest, ALockTheFileSystemCannotGiveIsNoLock) {
   for (const int error : {ENOLCK, EOPNOTSUPP}) {
     SCOPED_TRACE(error);
-    GameFixture run({.score = Encoded(300, 1500)});
+    GameFixture run({.score = ScoreFileOf(300, 1500)});
     EXPECT_TRUE(InChild([&] {
       FailSystemCall(SYS_flock, error);
       run.NewGameAndFill();
@@ -332,7 +321,7 @@ TEST(SafeSaveTest, ALockTheFileSystemCannotGiveIsNoLock) {
       run.state().Credits = 301;
       run.sim.Choose(run.form().gamesave);
       EXPECT_TRUE(run.sim.error_boxes.empty());
-      EXPECT_EQ(ReadBytes(run.ScorePath()), Encoded(301, 1500));
+      EXPECT_EQ(ReadBytes(run.ScorePath()), ScoreFileOf(301, 1500));
     }));
   }
 }
@@ -347,14 +336,14 @@ TEST(SafeSaveTest, ASyncErrorFailsTheSaveUntilTheNewFileIsInPlace) {
     FailSystemCall(SYS_fsync, EIO);
     run.SaveAs(300, 1500);
     EXPECT_EQ(ErrorTexts(run.sim), std::vector<std::string>{"I/O ｴﾗｰ (31)."});
-    EXPECT_EQ(ReadBytes(run.ScorePath()), Encoded(123, 4567));
+    EXPECT_EQ(ReadBytes(run.ScorePath()), ScoreFileOf(123, 4567));
     EXPECT_EQ(Listing(run.dir.path()), before);
   }));
   EXPECT_TRUE(InChild([&] {
     FailSystemCall(SYS_openat, EIO, 2, O_DIRECTORY);
     run.SaveAs(300, 1500);
     EXPECT_TRUE(run.sim.error_boxes.empty());
-    EXPECT_EQ(ReadBytes(run.ScorePath()), Encoded(300, 1500));
+    EXPECT_EQ(ReadBytes(run.ScorePath()), ScoreFileOf(300, 1500));
   }));
 }
 
@@ -362,7 +351,7 @@ TEST(SafeSaveTest, ASyncErrorFailsTheSaveUntilTheNewFileIsInPlace) {
 // old one or the new one, never a part of either and never none.
 TEST(SafeSaveTest, ASaveCutOffAtAnyMomentLeavesTheOldFileOrTheNew) {
   GameInPlay run;
-  WriteBytes(run.ScorePath(), Encoded(0, 0));
+  WriteBytes(run.ScorePath(), ScoreFileOf(0, 0));
   std::mt19937 random(12);
   std::uniform_int_distribution<int> delay_us(0, 3000);
   std::int32_t last = 0;
@@ -385,7 +374,7 @@ TEST(SafeSaveTest, ASaveCutOffAtAnyMomentLeavesTheOldFileOrTheNew) {
     ASSERT_EQ(file.size(), kScoreFileSize) << "after kill " << kill;
     // The credits' whole value, from the extension; the rest must agree with it.
     const std::int32_t value = file[6] | file[7] << 8 | file[8] << 16 | file[9] << 24;
-    ASSERT_EQ(file, Encoded(value, value)) << "after kill " << kill;
+    ASSERT_EQ(file, ScoreFileOf(value, value)) << "after kill " << kill;
     ASSERT_GE(value, last);
     advanced += value > last;
     last = value;

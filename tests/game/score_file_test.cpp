@@ -27,17 +27,6 @@ const char* const kPastEnd = "ﾌｧｲﾙの末尾以降を読み込みまし�
 const char* const kDiskFull = "ﾃﾞｨｽｸがいっぱいです.";
 const char* const kInUse = "I/O ｴﾗｰ (32).";
 
-Bytes Encoded(std::int32_t credits, std::int32_t hiscore) {
-  const ScoreFileBytes b = EncodeScoreFile(credits, hiscore);
-  return Bytes(b.begin(), b.end());
-}
-
-std::vector<std::string> ErrorTexts(const sim::SimBackend& sim) {
-  std::vector<std::string> texts;
-  for (const auto& box : sim.error_boxes) texts.push_back(box.text);
-  return texts;
-}
-
 bool Exists(const std::string& path) {
   return std::filesystem::exists(path);
 }
@@ -78,7 +67,7 @@ TEST(ScoreFileTest, SaveCreatesAScoreFileThatHasGoneMissing) {
   GameInPlay run;
   ::unlink(run.ScorePath().c_str());
   run.sim.Choose(run.form().gamesave);
-  EXPECT_EQ(ReadBytes(run.ScorePath()), Encoded(50, 768));
+  EXPECT_EQ(ReadBytes(run.ScorePath()), ScoreFileOf(50, 768));
   EXPECT_TRUE(run.sim.error_boxes.empty());
 }
 
@@ -92,14 +81,14 @@ TEST(ScoreFileTest, LoadReadsEachKindOfFile) {
     std::int32_t credits, hiscore;
     const char* error;  // nullptr: the load succeeds
   };
-  Bytes short_extension = Encoded(300, 1500);
+  Bytes short_extension = ScoreFileOf(300, 1500);
   short_extension.pop_back();
-  Bytes other_low_byte = Encoded(300, 1500);
+  Bytes other_low_byte = ScoreFileOf(300, 1500);
   other_low_byte[0] = 45;
-  Bytes other_tag = Encoded(300, 1500);
+  Bytes other_tag = ScoreFileOf(300, 1500);
   other_tag[5] = '2';
   const Case cases[] = {
-      {"a file we wrote", Place::kFile, Encoded(300, 1500), 300, 1500, nullptr},
+      {"a file we wrote", Place::kFile, ScoreFileOf(300, 1500), 300, 1500, nullptr},
       {"two bytes, merged into the low bytes", Place::kFile, {44, 220}, 44, 768 + 220, nullptr},
       {"three or more bytes: the first two", Place::kFile, {44, 220, 1, 2, 3}, 44, 988, nullptr},
       {"an extension cut short", Place::kFile, short_extension, 44, 988, nullptr},
@@ -178,7 +167,7 @@ TEST(ScoreFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameInPlay run;
-    const Bytes old_file = Encoded(123, 4567);
+    const Bytes old_file = ScoreFileOf(123, 4567);
     WriteBytes(run.ScorePath(), old_file);
     const GameState before = run.state();
     {
@@ -195,7 +184,7 @@ TEST(ScoreFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
     if (c.later_save_works) {
       run.sim.Choose(run.form().gamesave);
       EXPECT_EQ(run.sim.error_boxes.size(), 1u);
-      EXPECT_EQ(ReadBytes(run.ScorePath()), Encoded(50, 768));
+      EXPECT_EQ(ReadBytes(run.ScorePath()), ScoreFileOf(50, 768));
       EXPECT_EQ(run.form().Timer_mess.Interval(), 600u);
     }
   }
