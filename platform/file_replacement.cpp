@@ -19,18 +19,15 @@ namespace plat {
 
 namespace {
 
-constexpr int kAccessDenied = 5;
-constexpr int kInvalidPath = 3;
-constexpr int kDiskFull = 101;
+using io_code::kAccessDenied;
+using io_code::kDiskFull;
+using io_code::kInvalidPath;
+
 // As many links as the system itself follows before it calls it a loop.
 constexpr int kMostLinks = 40;
 // Tries at a fresh name before giving up; with 64 random bits each, more than one is
 // needed only when something is deliberately in the way.
 constexpr int kNameTries = 16;
-
-[[noreturn]] void RaiseFromErrno() {
-  RaiseIoError(IoCodeFromErrno(errno));
-}
 
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -51,7 +48,7 @@ std::string FollowLinks(std::string path) {
     const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
     if (length < 0) {
       if (errno == EINVAL || errno == ENOENT) return path;  // not a link, or nothing there
-      RaiseFromErrno();
+      RaiseIoErrorFromErrno();
     }
     if (hops == kMostLinks || static_cast<std::size_t>(length) == sizeof target) {
       RaiseIoError(kInvalidPath);
@@ -68,7 +65,7 @@ void WriteAll(int fd, const void* data, std::size_t size, off_t at) {
     const ssize_t n = ::pwrite(fd, bytes + done, size - done, at + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      RaiseFromErrno();
+      RaiseIoErrorFromErrno();
     }
     if (n == 0) RaiseIoError(kDiskFull);
     done += static_cast<std::size_t>(n);
@@ -76,7 +73,7 @@ void WriteAll(int fd, const void* data, std::size_t size, off_t at) {
 }
 
 void SyncOrRaise(int fd) {
-  if (::fsync(fd) != 0) RaiseFromErrno();
+  if (::fsync(fd) != 0) RaiseIoErrorFromErrno();
 }
 
 // The present file, opened for writing and locked, with what it was when opened.
@@ -91,16 +88,16 @@ std::optional<PresentFile> OpenPresentFile(const std::string& path) {
   struct stat before {};
   if (::lstat(path.c_str(), &before) != 0) {
     if (errno == ENOENT) return std::nullopt;
-    RaiseFromErrno();
+    RaiseIoErrorFromErrno();
   }
   if (!S_ISREG(before.st_mode)) RaiseIoError(kAccessDenied);
   PresentFile present;
   present.fd = FileDescriptor(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
   if (!present.fd.IsOpen()) {
     if (errno == ENOENT) return std::nullopt;  // gone since: the save creates it
-    RaiseFromErrno();
+    RaiseIoErrorFromErrno();
   }
-  if (::fstat(present.fd.get(), &present.info) != 0) RaiseFromErrno();
+  if (::fstat(present.fd.get(), &present.info) != 0) RaiseIoErrorFromErrno();
   if (!S_ISREG(present.info.st_mode)) RaiseIoError(kAccessDenied);
   LockOpenFile(present.fd.get(), true);
   return present;
@@ -117,7 +114,7 @@ struct NewFile {
 NewFile CreateBeside(const std::string& directory, const std::string& base) {
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     std::uint64_t random = 0;
-    if (::getrandom(&random, sizeof random, 0) != sizeof random) RaiseFromErrno();
+    if (::getrandom(&random, sizeof random, 0) != sizeof random) RaiseIoErrorFromErrno();
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random));
     NewFile created;
@@ -139,7 +136,7 @@ bool DirectoryRefusesNewFiles(int err) {
 // then the file cut to their length, then a sync.
 void WriteInPlace(const PresentFile& present, const void* data, std::size_t size) {
   WriteAll(present.fd.get(), data, size, 0);
-  if (::ftruncate(present.fd.get(), static_cast<off_t>(size)) != 0) RaiseFromErrno();
+  if (::ftruncate(present.fd.get(), static_cast<off_t>(size)) != 0) RaiseIoErrorFromErrno();
   SyncOrRaise(present.fd.get());
 }
 
@@ -147,8 +144,8 @@ void WriteInPlace(const PresentFile& present, const void* data, std::size_t size
 // may give them (only a privileged one may give a file away), then the permission bits
 // (after the owner, whose change would clear set-id bits).
 void TakeOnIdentity(int fd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) RaiseFromErrno();
-  if (::fchmod(fd, old.st_mode & 07777) != 0) RaiseFromErrno();
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) RaiseIoErrorFromErrno();
+  if (::fchmod(fd, old.st_mode & 07777) != 0) RaiseIoErrorFromErrno();
 }
 
 void SyncDirectoryQuietly(const std::string& directory) {
@@ -178,8 +175,8 @@ void ReplaceFileContents(Backend& backend, const std::string& name, const void* 
     if (present) TakeOnIdentity(created.fd.get(), present->info);
     SyncOrRaise(created.fd.get());
     // Closed by hand: a failed close may mean the data never reached the disk.
-    if (::close(created.fd.Release()) != 0 && errno != EINTR) RaiseFromErrno();
-    if (::rename(created.path.c_str(), path.c_str()) != 0) RaiseFromErrno();
+    if (::close(created.fd.Release()) != 0 && errno != EINTR) RaiseIoErrorFromErrno();
+    if (::rename(created.path.c_str(), path.c_str()) != 0) RaiseIoErrorFromErrno();
   } catch (...) {
     ::unlink(created.path.c_str());
     throw;

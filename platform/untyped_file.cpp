@@ -40,31 +40,31 @@ std::string IoErrorMessage(int code) {
 int IoCodeFromErrno(int err) {
   switch (err) {
     case ENOENT:
-      return 2;
+      return io_code::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case ELOOP:
-      return 3;
+      return io_code::kInvalidPath;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return io_code::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ENXIO:  // a named pipe no one reads, or a socket: not a file to write
-      return 5;
+      return io_code::kAccessDenied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return 101;
+      return io_code::kDiskFull;
     case EWOULDBLOCK:
     case EBUSY:
     case ETXTBSY:
-      return 32;
+      return io_code::kInUse;
     default:
-      return 31;
+      return io_code::kGeneralFailure;
   }
 }
 
@@ -72,11 +72,9 @@ void RaiseIoError(int code) {
   throw EInOutError(code, IoErrorMessage(code));
 }
 
-namespace {
-[[noreturn]] void RaiseFromErrno() {
+void RaiseIoErrorFromErrno() {
   RaiseIoError(IoCodeFromErrno(errno));
 }
-}  // namespace
 
 UntypedFile::UntypedFile(Backend& backend, const std::string& name)
     : path_(name.empty() ? name : backend.ResolvePath(name)) {}
@@ -92,11 +90,11 @@ namespace {
 // already).
 int OpenRegular(const std::string& path, int flags) {
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) RaiseFromErrno();
+  if (fd < 0) RaiseIoErrorFromErrno();
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    RaiseIoError(5);
+    RaiseIoError(io_code::kAccessDenied);
   }
   return fd;
 }
@@ -104,13 +102,13 @@ int OpenRegular(const std::string& path, int flags) {
 
 void UntypedFile::Rewrite() {
   Close();
-  if (path_.empty()) RaiseIoError(3);
+  if (path_.empty()) RaiseIoError(io_code::kInvalidPath);
   fd_ = OpenRegular(path_, O_RDWR | O_CREAT | O_TRUNC);
 }
 
 void UntypedFile::Reset(FileMode mode) {
   Close();
-  if (path_.empty()) RaiseIoError(3);
+  if (path_.empty()) RaiseIoError(io_code::kInvalidPath);
   const int flags = mode == FileMode::fmOpenRead    ? O_RDONLY
                     : mode == FileMode::fmOpenWrite ? O_WRONLY
                                                     : O_RDWR;
@@ -118,46 +116,46 @@ void UntypedFile::Reset(FileMode mode) {
 }
 
 void UntypedFile::BlockRead(void* buffer, std::size_t count) {
-  if (fd_ < 0) RaiseIoError(103);  // the old "file not open"
+  if (fd_ < 0) RaiseIoError(io_code::kFileNotOpen);  // the old "file not open"
   std::size_t done = 0;
   auto* out = static_cast<unsigned char*>(buffer);
   while (done < count) {
     const ssize_t n = ::read(fd_, out + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      RaiseFromErrno();
+      RaiseIoErrorFromErrno();
     }
-    if (n == 0) RaiseIoError(100);
+    if (n == 0) RaiseIoError(io_code::kReadPastEnd);
     done += static_cast<std::size_t>(n);
   }
 }
 
 void UntypedFile::BlockWrite(const void* buffer, std::size_t count) {
-  if (fd_ < 0) RaiseIoError(103);
+  if (fd_ < 0) RaiseIoError(io_code::kFileNotOpen);
   std::size_t done = 0;
   const auto* in = static_cast<const unsigned char*>(buffer);
   while (done < count) {
     const ssize_t n = ::write(fd_, in + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (errno == EBADF) RaiseIoError(5);  // opened for reading only
-      RaiseFromErrno();
+      if (errno == EBADF) RaiseIoError(io_code::kAccessDenied);  // opened for reading only
+      RaiseIoErrorFromErrno();
     }
-    if (n == 0) RaiseIoError(101);
+    if (n == 0) RaiseIoError(io_code::kDiskFull);
     done += static_cast<std::size_t>(n);
   }
 }
 
 void UntypedFile::Flush() {
-  if (fd_ < 0) RaiseIoError(103);
+  if (fd_ < 0) RaiseIoError(io_code::kFileNotOpen);
   // A regular file that cannot be synced has not been saved.
-  if (::fsync(fd_) != 0) RaiseFromErrno();
+  if (::fsync(fd_) != 0) RaiseIoErrorFromErrno();
 }
 
 bool LockOpenFile(int fd, bool exclusive) {
   while (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
-    if (errno == EWOULDBLOCK) RaiseIoError(32);
+    if (errno == EWOULDBLOCK) RaiseIoError(io_code::kInUse);
     // Better than the old way: a file system that cannot lock at all is no reason to
     // refuse the file (every load and save failed with 31 there); it is used unlocked.
     return false;
@@ -166,7 +164,7 @@ bool LockOpenFile(int fd, bool exclusive) {
 }
 
 bool UntypedFile::Lock(bool exclusive) {
-  if (fd_ < 0) RaiseIoError(103);
+  if (fd_ < 0) RaiseIoError(io_code::kFileNotOpen);
   return LockOpenFile(fd_, exclusive);
 }
 
@@ -174,7 +172,7 @@ void UntypedFile::Close() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) RaiseFromErrno();
+  if (::close(fd) != 0 && errno != EINTR) RaiseIoErrorFromErrno();
 }
 
 }  // namespace plat

@@ -36,9 +36,24 @@ class Backend;
 
 enum class FileMode { fmOpenRead = 0, fmOpenWrite = 1, fmOpenReadWrite = 2 };
 
+// The codes of the table above that the platform raises by name.
+namespace io_code {
+constexpr int kFileNotFound = 2;
+constexpr int kInvalidPath = 3;
+constexpr int kTooManyOpenFiles = 4;
+constexpr int kAccessDenied = 5;
+constexpr int kGeneralFailure = 31;
+constexpr int kInUse = 32;
+constexpr int kReadPastEnd = 100;
+constexpr int kDiskFull = 101;
+constexpr int kFileNotOpen = 103;
+}  // namespace io_code
+
 std::string IoErrorMessage(int code);
 int IoCodeFromErrno(int err);
 [[noreturn]] void RaiseIoError(int code);
+// Raises the code that the current errno maps to.
+[[noreturn]] void RaiseIoErrorFromErrno();
 
 class UntypedFile {
  public:
