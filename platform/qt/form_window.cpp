@@ -1,6 +1,7 @@
 #include "platform/qt/form_window.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -183,12 +184,26 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   }
   const QImage& picture = scale_ > 1 && !enlarged_.isNull() ? enlarged_ : shared_;
   const int s = &picture == &enlarged_ ? scale_ : 1;
+  // The surface's pixels leave their top byte at 0, which Qt copies as it stands. A
+  // window system whose windows have an alpha channel (Wayland) would then show the
+  // picture see-through wherever it is not told that the window is opaque (it is not,
+  // after a maximise is taken back): such a backing store has its alpha filled in.
+  QBackingStore* store = backingStore();
+  const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+  const bool fill_alpha = device && device->devType() == QInternal::Image &&
+                          static_cast<const QImage*>(device)->hasAlphaChannel();
   // Each part on its own, clipped to itself: Qt then copies rows straight across,
   // rather than the box around all the parts.
   for (const QRect& logical : event->region()) {
     const QRect r(logical.x() * s, logical.y() * s, logical.width() * s, logical.height() * s);
     painter.setClipRect(r);
     painter.drawImage(r.topLeft(), picture, r);
+    if (fill_alpha) {
+      // Opaque black under a picture of alpha 0: its colours as they are, alpha 255.
+      painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+      painter.fillRect(r, Qt::black);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
   }
 }
 
@@ -247,6 +262,7 @@ void FormWindow::AddMenuItem(QWidget* container, plat::TMenuItem* item) {
 }
 
 void FormWindow::Present() {
+  MaximiseGuard::BeforeFrame(*top_);
   const plat::ChangedParts changed = form_.Canvas.TakeChangedParts();
   if (!changed.Empty()) client_->Show(changed);
 }

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,27 +9,68 @@ namespace qtui {
 
 namespace {
 constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Gives `window` a new surface in its normal state, where it was: what the compositor
+// answers to the old one is never drawn.
+void TakeBack(QWidget& window) {
+  const QPoint at = window.pos();
+  window.hide();
+  window.show();
+  window.move(at);
 }
+}  // namespace
 
 void MaximiseGuard::Watch(QWidget& window) {
   if (QGuiApplication::platformName() != QStringLiteral("wayland")) return;
   window.installEventFilter(new MaximiseGuard(&window));
 }
 
+void MaximiseGuard::Follow(QWidget& window) {
+  QWindow* handle = window.windowHandle();
+  if (!handle || handle == followed_) return;
+  followed_ = handle;
+  // The frame's button asks for the new state itself: the window is told at once,
+  // before the request has even left, and the compositor's answer is put after the
+  // take-back in the event queue (the answer is only read once the request is out).
+  connect(handle, &QWindow::windowStateChanged, this, [this, &window](Qt::WindowState) {
+    QWindow* now = window.windowHandle();
+    if (!now || !(now->windowStates() & kFilling)) return;
+    now->setWindowStates(now->windowStates() & ~kFilling);
+    // Not inside the frame's own mouse handling, which goes on after this.
+    take_back_due_ = true;
+    QMetaObject::invokeMethod(
+        this, [this, &window] { Settle(window); }, Qt::QueuedConnection);
+  });
+}
+
+void MaximiseGuard::Settle(QWidget& window) {
+  if (!take_back_due_) return;
+  take_back_due_ = false;
+  TakeBack(window);
+}
+
+void MaximiseGuard::BeforeFrame(QWidget& window) {
+  // A frame painted first would read the compositor's answer on the way and be the
+  // protocol error; the take-back comes first.
+  static const bool wayland = QGuiApplication::platformName() == QStringLiteral("wayland");
+  if (!wayland) return;
+  if (auto* guard = window.findChild<MaximiseGuard*>(QString(), Qt::FindDirectChildrenOnly))
+    guard->Settle(window);
+}
+
 bool MaximiseGuard::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::WindowStateChange) return false;
   auto* window = static_cast<QWidget*>(watched);
+  // The window's platform part is made when it is first shown, and anew when its flags
+  // change.
+  if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange) Follow(*window);
+  if (event->type() != QEvent::WindowStateChange) return false;
   QWindow* handle = window->windowHandle();
   if (!handle || !(handle->windowStates() & kFilling)) return false;
-  // Asked for by the frame's button, before the compositor has answered: the request is
-  // taken back by giving the window a new surface, to which the answer never comes.
+  // A filling state the compositor gave of its own accord (its own key for it) has just
+  // been acknowledged, and the window's next frame at its own size would be a protocol
+  // error (a spin draws one every few milliseconds): the take-back comes at once.
   handle->setWindowStates(handle->windowStates() & ~kFilling);
-  QTimer::singleShot(0, window, [window] {
-    const QPoint at = window->pos();
-    window->hide();
-    window->show();
-    window->move(at);
-  });
+  TakeBack(*window);
   return false;
 }
 

@@ -3,12 +3,16 @@
 // a Wayland compositor. Qt draws the frame itself there, with a maximise button whatever
 // the window asks for; the compositor would answer by configuring the window to fill the
 // screen, and a window that keeps its own size instead is a protocol error that ends the
-// program at once. So the request is taken back before the answer comes: the window
-// gets a new surface, in its normal state, where it was.
+// program at once (at the window's next frame). So the answer is never drawn: the
+// window gets a new surface, in its normal state, where it was, as soon as the request
+// is made (or, for a maximise the compositor makes of its own accord, as soon as it
+// reaches the window).
 
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
+class QWindow;
 
 namespace qtui {
 
@@ -17,12 +21,22 @@ class MaximiseGuard : public QObject {
   // Watches `window` (a top-level widget of fixed size) on Wayland; elsewhere the window
   // system honours the fixed size and nothing is done.
   static void Watch(QWidget& window);
+  // Called before the window paints a frame of its own accord: a take-back still due
+  // comes first.
+  static void BeforeFrame(QWidget& window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   using QObject::QObject;
+  // Listens to the state requests of the window's current platform part.
+  void Follow(QWidget& window);
+  // Gives the window its new surface if a maximise was asked for since the last time.
+  void Settle(QWidget& window);
+
+  QPointer<QWindow> followed_;
+  bool take_back_due_ = false;
 };
 
 }  // namespace qtui

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "platform/dispatcher.h"
@@ -22,6 +23,7 @@
 #include "platform/qt/backend_state.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/no_display_exit.h"
+#include "platform/qt/teardown_watchdog.h"
 #include "platform/wav_reader.h"
 
 namespace qtui {
@@ -228,7 +230,13 @@ void QtBackend::State::CloseRequested(plat::TForm& form) {
 QtBackend::QtBackend(int& argc, char** argv, plat::SoundDevice& sound)
     : state_(std::make_unique<State>(*this, argc, argv, sound)) {}
 
-QtBackend::~QtBackend() = default;
+QtBackend::~QtBackend() {
+  // Qt's Wayland teardown can hang for good on a busy machine; the game is done by now.
+  std::optional<TeardownWatchdog> watchdog;
+  if (QGuiApplication::platformName() == QStringLiteral("wayland"))
+    watchdog.emplace(std::chrono::seconds(1));
+  state_.reset();
+}
 
 void QtBackend::SetErrorBoxHook(ErrorBoxHook hook) {
   state_->error_box_hook = std::move(hook);
@@ -488,7 +496,11 @@ void QtBackend::ShowModal(plat::TForm& dialog) {
   Invalidate(dialog, dialog.Canvas.Bounds());
   // The game window's timers and paints go on inside the dialog's loop.
   Rearm();
-  box->exec();
+  // A maximise taken back on Wayland hides and shows the box, which ends its loop while
+  // it is still open: it goes on until the box is really closed.
+  do {
+    box->exec();
+  } while (box->isVisible() && dialog.Visible && !s.closed);
   dialog.Visible = false;
   box->hide();
 }

@@ -35,4 +35,7 @@ start_game() {
   pids+=("$game_pid")
 }
 
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended (${1:-}): $(cat "$work/game.log")"; }
+alive() {
+  kill -0 "$game_pid" 2>/dev/null ||
+    fail "the game ended (${1:-}): $(grep -v '^\[' "$work/game.log" | tail -n 20)"
+}
