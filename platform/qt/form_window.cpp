@@ -1,7 +1,6 @@
 #include "platform/qt/form_window.h"
 
 #include <QAction>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -185,13 +184,11 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   const QImage& picture = scale_ > 1 && !enlarged_.isNull() ? enlarged_ : shared_;
   const int s = &picture == &enlarged_ ? scale_ : 1;
   // The surface's pixels leave their top byte at 0, which Qt copies as it stands. A
-  // window system whose windows have an alpha channel (Wayland) would then show the
-  // picture see-through wherever it is not told that the window is opaque (it is not,
-  // after a maximise is taken back): such a backing store has its alpha filled in.
-  QBackingStore* store = backingStore();
-  const QPaintDevice* device = store ? store->paintDevice() : nullptr;
-  const bool fill_alpha = device && device->devType() == QInternal::Image &&
-                          static_cast<const QImage*>(device)->hasAlphaChannel();
+  // Wayland compositor then shows the picture see-through wherever it is not told that
+  // the window is opaque (it is not, after a maximise is taken back), so there the alpha
+  // is filled in. An X11 window of depth 24 has no alpha to fill (its backing store has
+  // an alpha channel all the same: asking that would cost every frame a pass).
+  static const bool fill_alpha = QGuiApplication::platformName() == QStringLiteral("wayland");
   // Each part on its own, clipped to itself: Qt then copies rows straight across,
   // rather than the box around all the parts.
   for (const QRect& logical : event->region()) {
