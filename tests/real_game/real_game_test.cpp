@@ -98,7 +98,15 @@ TEST(RealGame, NewGameBetsAndASpinOnTheGamesOwnData) {
     won = Pay(s, 3);
     EXPECT_EQ(s.PayoutPending, won);
     EXPECT_EQ(s.BetLines, 0);
-    const plat::Bitmap shown = probe.GrabClient(f);
+    // A big win's notice blinks over the middle row (on a busy machine it may already be
+    // up): the cells are looked at while it is off.
+    plat::Bitmap shown;
+    for (int tries = 0; tries < 10; ++tries) {
+      ASSERT_TRUE(WaitUntil(
+          probe, [&] { return s.NoticeShown == 0; }, 2000));
+      shown = probe.GrabClient(f);
+      if (s.NoticeShown == 0) break;
+    }
     for (int i = 0; i < 9; ++i) {
       EXPECT_TRUE(ShowsSymbol(shown, s.CellX[i], s.CellY[i], p.SheetBitmap(), s.CellSymbol[i]))
           << "cell " << i << " should show symbol " << s.CellSymbol[i];
