@@ -18,6 +18,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/game_button.h"
 #include "platform/qt/maximise_guard.h"
+#include "platform/qt/window_system.h"
 
 namespace qtui {
 
@@ -188,7 +189,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   // the window is opaque (it is not, after a maximise is taken back), so there the alpha
   // is filled in. An X11 window of depth 24 has no alpha to fill (its backing store has
   // an alpha channel all the same: asking that would cost every frame a pass).
-  static const bool fill_alpha = QGuiApplication::platformName() == QStringLiteral("wayland");
+  const bool fill_alpha = OnWayland();
   // Each part on its own, clipped to itself: Qt then copies rows straight across,
   // rather than the box around all the parts.
   for (const QRect& logical : event->region()) {
@@ -214,7 +215,7 @@ FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar
     top_ = dialog_;
   }
   owned_ = top_;
-  MaximiseGuard::Watch(*top_);
+  maximise_guard_ = MaximiseGuard::Watch(*top_);
   top_->setFont(ToQFont(form.Font));
   client_ = new SurfaceView(top_, form_.Canvas);
   client_->move(0, menu_bar_height_);
@@ -259,7 +260,7 @@ void FormWindow::AddMenuItem(QWidget* container, plat::TMenuItem* item) {
 }
 
 void FormWindow::Present() {
-  MaximiseGuard::BeforeFrame(*top_);
+  if (maximise_guard_) maximise_guard_->Settle();
   const plat::ChangedParts changed = form_.Canvas.TakeChangedParts();
   if (!changed.Empty()) client_->Show(changed);
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/qt/maximise_guard.h"
 
 class QAction;
 class QMenuBar;
@@ -123,7 +124,8 @@ class FormWindow {
   FormWindowEvents& events_;
   const int menu_bar_height_;
   QWidget* top_ = nullptr;
-  QPointer<QWidget> owned_;  // top_, unless its owner has taken it with it
+  QPointer<QWidget> owned_;                 // top_, unless its owner has taken it with it
+  QPointer<MaximiseGuard> maximise_guard_;  // on Wayland only, owned by top_
   QDialog* dialog_ = nullptr;
   QMenuBar* menu_bar_ = nullptr;
   SurfaceView* client_ = nullptr;

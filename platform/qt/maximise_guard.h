@@ -18,23 +18,24 @@ namespace qtui {
 
 class MaximiseGuard : public QObject {
  public:
-  // Watches `window` (a top-level widget of fixed size) on Wayland; elsewhere the window
-  // system honours the fixed size and nothing is done.
-  static void Watch(QWidget& window);
-  // Called before the window paints a frame of its own accord: a take-back still due
-  // comes first.
-  static void BeforeFrame(QWidget& window);
+  // Watches `window` (a top-level widget of fixed size) on Wayland and returns the guard,
+  // owned by the window; elsewhere the window system honours the fixed size, nothing is
+  // done and the answer is null.
+  static MaximiseGuard* Watch(QWidget& window);
+  // Gives the window its new surface if a maximise was asked for and not yet taken
+  // back. Called before the window paints a frame of its own accord: a frame painted
+  // first would read the compositor's answer on the way and be the protocol error.
+  void Settle();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  using QObject::QObject;
+  explicit MaximiseGuard(QWidget& window);
   // Listens to the state requests of the window's current platform part.
-  void Follow(QWidget& window);
-  // Gives the window its new surface if a maximise was asked for since the last time.
-  void Settle(QWidget& window);
+  void Follow();
 
+  QWidget& window_;
   QPointer<QWindow> followed_;
   bool take_back_due_ = false;
 };

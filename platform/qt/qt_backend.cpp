@@ -24,6 +24,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/no_display_exit.h"
 #include "platform/qt/teardown_watchdog.h"
+#include "platform/qt/window_system.h"
 #include "platform/wav_reader.h"
 
 namespace qtui {
@@ -233,8 +234,7 @@ QtBackend::QtBackend(int& argc, char** argv, plat::SoundDevice& sound)
 QtBackend::~QtBackend() {
   // Qt's Wayland teardown can hang for good on a busy machine; the game is done by now.
   std::optional<TeardownWatchdog> watchdog;
-  if (QGuiApplication::platformName() == QStringLiteral("wayland"))
-    watchdog.emplace(std::chrono::seconds(1));
+  if (OnWayland()) watchdog.emplace(std::chrono::seconds(1));
   state_.reset();
 }
 
