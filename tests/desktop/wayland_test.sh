@@ -44,6 +44,12 @@ kill "$game_pid"
 start_xvfb
 start_weston x11 --backend=x11-backend.so --width=1000 --height=700 ||
   fail "weston on Xvfb: $(cat "$work/weston-$socket.log")"
+# The pointer starts inside weston's window, which may then never hear of it: it leaves
+# the window and comes back, so that weston follows it from here on.
+sleep 1
+xdotool mousemove 1200 780
+sleep 0.2
+xdotool mousemove 500 350
 # With the protocol's log, which tells whether each maximise was really asked for.
 start_game QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client
 
