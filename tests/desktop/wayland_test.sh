@@ -172,13 +172,18 @@ version_box() {
   IFS='x+' read -r w h _ <<<"$found"
   [ "${w:-0}" -ge 200 ] && [ "${h:-0}" -ge 150 ] && echo "$found"
 }
-xdotool key alt+h
-sleep 1
-xdotool key v
+# Opened from the Help menu; a key that comes before the menu is open is tried again.
 box=""
-for _ in $(seq 20); do
+for _ in 1 2 3; do
+  xdotool key alt+h
+  sleep 1
+  xdotool key v
+  for _ in $(seq 10); do
+    sleep 0.5
+    box=$(version_box box) && break 2
+  done
+  xdotool key Escape
   sleep 0.5
-  box=$(version_box box) && break
 done
 [ -n "$box" ] || fail "the version box did not open"
 IFS='x+' read -r w h x y <<<"$box"
