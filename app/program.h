@@ -33,6 +33,7 @@ class Program {
   GameState State;
   // The sprite sheet: created and loaded by FormCreate, released by FormClose.
   std::unique_ptr<plat::Bitmap> Sheet;
+  plat::Bitmap SymbolStrip;  // cut from the sheet when it is loaded, released with it
   std::unique_ptr<TForm1> Form1;
   std::unique_ptr<TAboutBox> AboutBox;
 

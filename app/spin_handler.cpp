@@ -49,10 +49,11 @@ void TForm1::SpinLoop() {
   GameState& s = program_.State;
   // No frame limit: every cell lands within 56 frames after its stop frame, because the
   // strips start each spin on a symbol and roll through all 56 positions in 56 frames.
+  CellsShown shown;
   while (SpinContinues()) {
     WaitFrame();
     AdvanceStrips(s);
-    DrawCells(screen(), s);
+    DrawMovedCells(screen(), s, shown);
     for (int stopped = UpdateCellMotion(s); stopped > 0; --stopped) PlayCue(Cue::kStop);
   }
 }

@@ -3,6 +3,7 @@
 #include "app/fonts.h"
 #include "app/program.h"
 #include "platform/bmp_reader.h"
+#include "presentation/board.h"
 #include "presentation/sheet_layout.h"
 #include "rules/pay_lines.h"
 
@@ -104,6 +105,7 @@ void TForm1::FormCreate() {
   // keeps the rest of its design (client 593 x 371, labels shown).
   program_.Sheet = std::make_unique<plat::Bitmap>();
   *program_.Sheet = plat::LoadBmpFile(program_.platform.ResolvePath(kSheetFile), kSheetFile);
+  program_.SymbolStrip = CutSymbolStrip(*program_.Sheet);
   s.FirstPaintDone = 0;
   s.NoticeShown = 0;
   SetOuterSize(window::kOuterSizeAtStart.x, window::kOuterSizeAtStart.y);
@@ -118,10 +120,11 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
   program_.Sheet.reset();
+  program_.SymbolStrip = plat::Bitmap();
 }
 
 Screen TForm1::screen() {
-  return Screen{Canvas, program_.SheetBitmap(), Image1, Image2, Image3};
+  return Screen{Canvas, program_.SheetBitmap(), program_.SymbolStrip, Image1, Image2, Image3};
 }
 
 void TForm1::PlayCue(Cue cue) {

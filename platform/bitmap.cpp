@@ -17,6 +17,7 @@ void Bitmap::SetSize(int width, int height, Pixel fill) {
 void Bitmap::MarkChanged(const Rect& r) {
   const Rect part = Intersect(r, Bounds());
   if (part.Empty()) return;
+  ++change_count_;
   changed_ = Union(changed_, part);
   int kept = 0;
   for (int i = 0; i < parts_.count; ++i) {

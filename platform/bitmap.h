@@ -74,6 +74,8 @@ class Bitmap {
   // as the separate rectangles that were drawn.
   void MarkChanged(const Rect& r);
   Rect Changed() const { return changed_; }
+  // Counts the changes marked so far: while it stays the same, nothing has been drawn.
+  std::uint64_t ChangeCount() const { return change_count_; }
   Rect TakeChanged() {
     Rect r = changed_;
     changed_ = Rect{};
@@ -95,6 +97,7 @@ class Bitmap {
   bool has_clip_ = false;
   Rect changed_;
   ChangedParts parts_;
+  std::uint64_t change_count_ = 0;
 };
 
 }  // namespace plat

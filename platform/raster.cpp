@@ -30,9 +30,6 @@ void BitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
   // the row reads black.
   const int inside_x0 = std::max(target.x, x - sx);
   const int inside_x1 = std::min(target.Right(), x - sx + src.Width());
-  // A copy that leaves every pixel as it was (a reel cell that has stopped, drawn again
-  // each frame) changes nothing, so nothing of it goes to the screen again.
-  bool changed = op != RasterOp::SRCCOPY;
   for (int ty = target.y; ty < target.Bottom(); ++ty) {
     const int src_y = sy + (ty - y);
     Pixel* out = dst.Row(ty);
@@ -40,26 +37,15 @@ void BitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
     const int x0 = row_inside ? inside_x0 : target.Right();
     const int x1 = row_inside ? inside_x1 : target.Right();
     if (op != RasterOp::SRCPAINT) {  // black combines to black under AND and COPY
-      for (int tx = target.x; tx < x0; ++tx) {
-        changed = changed || out[tx] != kBlack;
-        out[tx] = kBlack;
-      }
-      for (int tx = x1; tx < target.Right(); ++tx) {
-        changed = changed || out[tx] != kBlack;
-        out[tx] = kBlack;
-      }
+      for (int tx = target.x; tx < x0; ++tx) out[tx] = kBlack;
+      for (int tx = x1; tx < target.Right(); ++tx) out[tx] = kBlack;
     }
     if (!row_inside) continue;
     const Pixel* in = src.Row(src_y) + (sx - x);
     switch (op) {
-      case RasterOp::SRCCOPY: {
-        const std::size_t bytes = sizeof(Pixel) * static_cast<std::size_t>(x1 - x0);
-        if (std::memcmp(out + x0, in + x0, bytes) != 0) {
-          std::memcpy(out + x0, in + x0, bytes);
-          changed = true;
-        }
+      case RasterOp::SRCCOPY:
+        std::memcpy(out + x0, in + x0, sizeof(Pixel) * static_cast<std::size_t>(x1 - x0));
         break;
-      }
       case RasterOp::SRCAND:
         for (int tx = x0; tx < x1; ++tx) out[tx] &= in[tx];
         break;
@@ -68,7 +54,7 @@ void BitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, 
         break;
     }
   }
-  if (changed) dst.MarkChanged(target);
+  dst.MarkChanged(target);
 }
 
 void StretchBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int sx, int sy, int sw,

@@ -36,13 +36,29 @@ void DrawCounter(const Screen& screen, std::int32_t value, int y) {
   }
 }
 
+void DrawCell(const Screen& screen, const GameState& s, int i) {
+  plat::BitBlt(screen.canvas, s.CellX[i], s.CellY[i], sheet::kSymbolSize, sheet::kSymbolSize,
+               screen.strip, 0, s.CellStripY[i], RasterOp::SRCCOPY);
+}
+
 }  // namespace
+
+plat::Bitmap CutSymbolStrip(const plat::Bitmap& sheet) {
+  plat::Bitmap strip(sheet::kSymbolSize, sheet.Height());
+  plat::BitBlt(strip, 0, 0, strip.Width(), strip.Height(), sheet, sheet::kStripX, 0,
+               RasterOp::SRCCOPY);
+  return strip;
+}
 
 void PlaceCells(GameState& s) {
   for (int i = 0; i < kCellCount; ++i) {
     s.CellX[i] = window::kCellColumnX[i % 3];
     s.CellY[i] = window::kCellRowY[i / 3];
   }
+}
+
+void DrawCells(const Screen& screen, const GameState& s) {
+  for (int i = 0; i < kCellCount; ++i) DrawCell(screen, s, i);
 }
 
 void DrawBoard(const Screen& screen, const GameState& s) {
@@ -55,11 +71,17 @@ void DrawBoard(const Screen& screen, const GameState& s) {
   DrawLineMarkers(screen, 0);
 }
 
-void DrawCells(const Screen& screen, const GameState& s) {
+void DrawMovedCells(const Screen& screen, const GameState& s, CellsShown& shown) {
+  // A cell at rest is drawn each frame with the pixels it already shows; comparing them
+  // cost more than the rest of the frame's drawing.
+  const bool untouched = shown.known && shown.canvas_changes == screen.canvas.ChangeCount();
   for (int i = 0; i < kCellCount; ++i) {
-    const plat::Rect view{sheet::kStripX, s.CellStripY[i], sheet::kSymbolSize, sheet::kSymbolSize};
-    CopyFromSheet(screen, view, {s.CellX[i], s.CellY[i]});
+    if (untouched && shown.strip_y[i] == s.CellStripY[i]) continue;
+    DrawCell(screen, s, i);
+    shown.strip_y[i] = s.CellStripY[i];
   }
+  shown.canvas_changes = screen.canvas.ChangeCount();
+  shown.known = true;
 }
 
 void DrawScores(const Screen& screen, const GameState& s) {

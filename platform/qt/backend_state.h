@@ -15,6 +15,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/input_hold.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/step_alarm.h"
 #include "platform/sound_device.h"
 
 namespace qtui {
@@ -53,7 +54,8 @@ class QtBackend::State : public FormWindowEvents {
   std::unique_ptr<QApplication> app;
   plat::SoundDevice& sound;
   QTimer pump;         // wakes the dispatcher when an event falls due
-  QTimer wake;         // ends the idle step's sleep
+  StepAlarm alarm;     // ends the idle step's sleep on the tick
+  QTimer wake;         // ends it where the kernel gave no alarm
   QTimer sound_close;  // closes the sound device once it has been silent a while
   std::unique_ptr<InputHold> hold;
   std::map<const plat::TForm*, std::unique_ptr<FormWindow>> windows;

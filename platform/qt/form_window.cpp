@@ -1,6 +1,7 @@
 #include "platform/qt/form_window.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -11,13 +12,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 #include <cstring>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/game_button.h"
+#include "platform/qt/mapped_memory.h"
 #include "platform/qt/maximise_guard.h"
+#include "platform/qt/pixel_copy.h"
 #include "platform/qt/window_system.h"
 
 namespace qtui {
@@ -110,24 +114,106 @@ bool SurfaceView::Rewrap() {
   return true;
 }
 
+bool SurfaceView::CoveredByChild(const plat::ChangedParts& parts) const {
+  for (const QObject* child : children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (!widget || widget->isHidden()) continue;
+    for (const plat::Rect& part : parts) {
+      if (widget->geometry().intersects(QRect(part.x, part.y, part.w, part.h))) return true;
+    }
+  }
+  return false;
+}
+
+bool SurfaceView::PaintStraight(const plat::ChangedParts& parts) {
+  // A part under a button or a label goes through Qt's repaint, which draws them over it.
+  if (!BackingStoreTakesPixels() || CoveredByChild(parts)) return false;
+  QWidget* top = window();
+  QWindow* handle = top->windowHandle();
+  QBackingStore* store = top->backingStore();
+  if (!handle || !handle->isExposed() || !store) return false;
+  const QPoint origin = mapTo(top, QPoint(0, 0));
+  QRegion region;  // in the window's own pixels
+  for (const plat::Rect& part : parts) {
+    const plat::Rect r = plat::Intersect(part, surface_.Bounds());
+    if (!r.Empty()) region += QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
+  }
+  if (region.isEmpty()) return true;
+  const QImage* image = BackingStoreImage(*store);
+  if (!image) return false;
+  // Qt's begin-paint waits, on X11's shared memory, until the X server has read what was
+  // sent before: a round trip to it every frame. Each part is the newest picture of its
+  // place, so a server that is still reading the last frame at worst shows some of this
+  // one early. Backing stores of private memory are sent at the flush only from what a
+  // paint began on, so there the paint is begun as Qt's own would be.
+  if (image->constBits() != checked_bits_) {
+    checked_bits_ = image->constBits();
+    shared_with_server_ = InSharedMapping(checked_bits_);
+  }
+  const bool begin = !shared_with_server_;
+  if (begin) {
+    store->beginPaint(region);
+    image = BackingStoreImage(*store);
+    if (!image) {
+      store->endPaint();
+      return false;
+    }
+  }
+  const int s = scale_;
+  if (image->width() < (origin.x() + width()) * s ||
+      image->height() < (origin.y() + height()) * s) {
+    if (begin) store->endPaint();
+    return false;
+  }
+  // Written in place: the image is the backing store's own memory, and asking Qt for
+  // writable bits could make it copy the image.
+  auto* bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
+  const std::ptrdiff_t pitch = image->bytesPerLine() / 4;
+  for (const plat::Rect& part : parts) {
+    const plat::Rect r = plat::Intersect(part, surface_.Bounds());
+    if (r.Empty()) continue;
+    CopyEnlarged(surface_, r, s, bits + (origin.y() + r.y) * s * pitch + (origin.x() + r.x) * s,
+                 pitch);
+  }
+  if (begin) store->endPaint();
+  store->flush(region, handle);
+  return true;
+}
+
+const QImage* SurfaceView::BackingStoreImage(QBackingStore& store) {
+  QPaintDevice* device = store.paintDevice();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  const auto* image = static_cast<const QImage*>(device);
+  // 32-bit pixels 0xAARRGGBB, as the surface's.
+  switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+      return image;
+    default:
+      return nullptr;
+  }
+}
+
 void SurfaceView::Show(const plat::ChangedParts& parts) {
   if (!Refresh(scale_)) {
     update();  // the whole picture was made anew
     return;
   }
-  // One request for all the parts: Qt keeps them apart and paints only them.
+  // Straight into the backing store and on to the screen, where the window system
+  // allows it; else one request for all the parts: Qt keeps them apart and paints only
+  // them.
+  if (PaintStraight(parts)) return;
   QRegion region;
   for (const plat::Rect& part : parts) {
     const plat::Rect r = plat::Intersect(part, surface_.Bounds());
-    if (r.Empty()) continue;
-    if (scale_ > 1) Enlarge(r);
-    region += QRect(r.x, r.y, r.w, r.h);
+    if (!r.Empty()) region += QRect(r.x, r.y, r.w, r.h);
   }
   if (!region.isEmpty()) update(region);
 }
 
 void SurfaceView::ShowAll() {
-  if (Refresh(ScreenScale()) && scale_ > 1) Enlarge(surface_.Bounds());
+  Refresh(ScreenScale());
   update();
 }
 
@@ -143,34 +229,23 @@ bool SurfaceView::Refresh(int scale) {
   if (!moved && scale == scale_ && fits) return true;
   scale_ = scale;
   enlarged_ = QImage();
+  // Filled part by part as the parts are painted.
   if (scale_ > 1 && !shared_.isNull()) {
     enlarged_ = QImage(shared_.width() * scale_, shared_.height() * scale_, QImage::Format_RGB32);
-    Enlarge(surface_.Bounds());
   }
   return false;
 }
 
 void SurfaceView::Enlarge(const plat::Rect& part) {
-  const plat::Rect r = plat::Intersect(part, surface_.Bounds());
   const int s = scale_;
+  const plat::Rect r = plat::Intersect(part, surface_.Bounds());
   if (r.Empty() || enlarged_.width() != surface_.Width() * s ||
       enlarged_.height() != surface_.Height() * s) {
     return;
   }
-  const auto row_bytes = static_cast<std::size_t>(r.w) * s * sizeof(QRgb);
-  for (int y = r.y; y < r.Bottom(); ++y) {
-    const plat::Pixel* from = surface_.Row(y) + r.x;
-    auto* first = reinterpret_cast<QRgb*>(enlarged_.scanLine(y * s)) + r.x * s;
-    QRgb* to = first;
-    for (int x = 0; x < r.w; ++x) {
-      const QRgb v = 0xFF000000u | from[x];
-      for (int k = 0; k < s; ++k) *to++ = v;
-    }
-    for (int k = 1; k < s; ++k) {
-      std::memcpy(reinterpret_cast<QRgb*>(enlarged_.scanLine(y * s + k)) + r.x * s, first,
-                  row_bytes);
-    }
-  }
+  const std::ptrdiff_t pitch = enlarged_.bytesPerLine() / 4;
+  auto* bits = reinterpret_cast<std::uint32_t*>(enlarged_.bits());
+  CopyEnlarged(surface_, r, s, bits + r.y * s * pitch + r.x * s, pitch);
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
@@ -193,6 +268,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   // Each part on its own, clipped to itself: Qt then copies rows straight across,
   // rather than the box around all the parts.
   for (const QRect& logical : event->region()) {
+    if (s > 1) Enlarge(plat::Rect{logical.x(), logical.y(), logical.width(), logical.height()});
     const QRect r(logical.x() * s, logical.y() * s, logical.width() * s, logical.height() * s);
     painter.setClipRect(r);
     painter.drawImage(r.topLeft(), picture, r);

@@ -6,6 +6,7 @@
 // menu commands and close requests go back to the backend, which runs them through the
 // dispatcher.
 
+#include <QBackingStore>
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
@@ -61,12 +62,21 @@ class SurfaceView : public QWidget {
   // false when that made them anew from the whole surface.
   bool Refresh(int scale);
   int ScreenScale() const;
+  // The part of the surface into the enlarged picture, for a paint at a scale above 1.
   void Enlarge(const plat::Rect& part);
+  // Writes the parts into the window's backing store and sends them to the screen,
+  // outside Qt's repaint; false (nothing done) where that cannot be done.
+  bool PaintStraight(const plat::ChangedParts& parts);
+  bool CoveredByChild(const plat::ChangedParts& parts) const;
+  // The backing store's pixels where they are an image of 32-bit pixels, else null.
+  static const QImage* BackingStoreImage(QBackingStore& store);
 
   const plat::Bitmap& surface_;
   QImage shared_;    // the surface's own pixels
   QImage enlarged_;  // device pixels, at a scale above 1
   int scale_ = 1;
+  const uchar* checked_bits_ = nullptr;  // the backing store memory last looked at
+  bool shared_with_server_ = false;      // whether the window system shares it
 };
 
 class FormWindow {

@@ -274,24 +274,34 @@ void QtBackend::IdleStep(std::uint32_t max_sleep_ms) {
   State& s = *state_;
   const std::int64_t deadline = NowMs() + std::max<std::uint32_t>(max_sleep_ms, 1);
   // The step ends on the very tick of the millisecond counter that the caller waits
-  // for, not up to a millisecond after it: the event loop sleeps in whole milliseconds
-  // to just before that tick, and a plain sleep covers the last fraction.
+  // for, not up to a millisecond after it.
   using namespace std::chrono;
   const steady_clock::time_point end{milliseconds(deadline)};
   // The event loop runs while the game waits (the window system is answered, the
   // screen repainted from the surface); the input hold and the dispatcher's own rule
   // keep every game event out until the handler has ended.
-  for (auto left = end - steady_clock::now(); left > nanoseconds::zero();
-       left = end - steady_clock::now()) {
-    if (left < milliseconds(1)) {
-      std::this_thread::sleep_for(left);
-      continue;
+  if (s.alarm.Works()) {
+    while (steady_clock::now() < end) {
+      // Set again each time round: a wait inside the event loop may have used it.
+      s.alarm.Arm(end);
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    // Re-armed whenever it has gone off, so that no wait for events outlasts the step.
-    if (!s.wake.isActive()) {
-      s.wake.start(ClampToInt(duration_cast<milliseconds>(left).count()));
+    s.alarm.Disarm();
+  } else {
+    // Without the alarm the event loop sleeps in whole milliseconds to just before the
+    // tick, and a plain sleep covers the last fraction.
+    for (auto left = end - steady_clock::now(); left > nanoseconds::zero();
+         left = end - steady_clock::now()) {
+      if (left < milliseconds(1)) {
+        std::this_thread::sleep_for(left);
+        continue;
+      }
+      // Re-armed whenever it has gone off, so that no wait for events outlasts the step.
+      if (!s.wake.isActive()) {
+        s.wake.start(ClampToInt(duration_cast<milliseconds>(left).count()));
+      }
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   s.wake.stop();
   if (s.application) s.application->Events().EndWaitIfClosing();

@@ -138,17 +138,6 @@ TEST(Raster, ChangedPartsAreTheRectanglesDrawn) {
   surface.MarkChanged(plat::Rect{1, 1, 2, 2});
   EXPECT_EQ(surface.TakeChanged(), (plat::Rect{1, 1, 2, 2}));
   EXPECT_TRUE(Parts(surface).empty());
-
-  // A copy that leaves the pixels as they are (a cell drawn again after it stopped) is
-  // no change; one pixel different, or black drawn from outside the source, is.
-  plat::BitBlt(surface, 20, 20, 10, 10, cell, 0, 0, RasterOp::SRCCOPY);
-  EXPECT_TRUE(Parts(surface).empty());
-  surface.At(25, 29) = 0;
-  plat::BitBlt(surface, 20, 20, 10, 10, cell, 0, 0, RasterOp::SRCCOPY);
-  EXPECT_EQ(Parts(surface), (std::vector<plat::Rect>{{20, 20, 10, 10}}));
-  plat::BitBlt(surface, 20, 20, 10, 10, cell, 5, 0, RasterOp::SRCCOPY);
-  EXPECT_EQ(Parts(surface), (std::vector<plat::Rect>{{20, 20, 10, 10}}));
-  EXPECT_EQ(surface.At(29, 20), plat::kBlack);
 }
 
 }  // namespace

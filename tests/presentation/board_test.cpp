@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/raster.h"
 #include "presentation/board.h"
 #include "presentation/sheet_layout.h"
 #include "tests/presentation/presentation_checks.h"
@@ -164,6 +165,36 @@ TEST(Board, CellsShowTheStripThroughTheirViews) {
   }
   // The cells leave the board between them alone.
   EXPECT_TRUE(Uniform(fx.surface(), {188, 98, 28, 248}, C::kBoard));
+}
+
+// A spin's frame draws only the cells whose view moved; anything else drawn on the
+// window since the last frame (a plate over a cell, say) has every cell drawn again.
+TEST(Board, AFrameDrawsOnlyTheCellsThatMoved) {
+  GameFixture fx;
+  fx.p().Form1->SetupBoard();
+  const Screen screen = fx.p().Form1->screen();
+  GameState& s = fx.state();
+  const auto cell = [&](int i) { return plat::Rect{s.CellX[i], s.CellY[i], 64, 64}; };
+  const auto drawn = [&] {
+    const plat::ChangedParts parts = fx.surface().TakeChangedParts();
+    return std::vector<plat::Rect>(parts.begin(), parts.end());
+  };
+  CellsShown shown;
+  fx.surface().TakeChanged();
+  DrawMovedCells(screen, s, shown);
+  EXPECT_EQ(drawn().size(), 9u);
+  DrawMovedCells(screen, s, shown);
+  EXPECT_TRUE(drawn().empty());
+  s.CellStripY[4] -= 8;
+  DrawMovedCells(screen, s, shown);
+  EXPECT_EQ(drawn(), std::vector<plat::Rect>{cell(4)});
+
+  plat::FillRect(fx.surface(), cell(0), plat::kWhite);
+  fx.surface().TakeChanged();
+  DrawMovedCells(screen, s, shown);
+  EXPECT_EQ(drawn().size(), 9u);
+  EXPECT_TRUE(Uniform(fx.surface(), {s.CellX[0] + 1, s.CellY[0] + 1, 63, 1},
+                      StripRow(s.CellStripY[0] + 1)));
 }
 
 }  // namespace

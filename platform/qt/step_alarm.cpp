@@ -1,0 +1,48 @@
+#include "platform/qt/step_alarm.h"
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace qtui {
+
+StepAlarm::StepAlarm() : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+  if (fd_ < 0) return;
+  notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+  // Reading the expiry count is all the wake-up needs: the event loop has woken, and
+  // the idle step looks at the clock itself.
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Drain(); });
+}
+
+StepAlarm::~StepAlarm() {
+  notifier_.reset();
+  if (fd_ >= 0) close(fd_);
+}
+
+void StepAlarm::Arm(std::chrono::steady_clock::time_point when) {
+  if (fd_ < 0) return;
+  using namespace std::chrono;
+  // The steady clock is the monotonic clock, counted from the same origin.
+  const auto ns = duration_cast<nanoseconds>(when.time_since_epoch()).count();
+  itimerspec spec{};
+  spec.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+  spec.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+  // A zero value would disarm it: a moment at the clock's very origin is long past.
+  if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) spec.it_value.tv_nsec = 1;
+  timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+}
+
+void StepAlarm::Disarm() {
+  if (fd_ < 0) return;
+  const itimerspec off{};
+  timerfd_settime(fd_, 0, &off, nullptr);
+  Drain();
+}
+
+void StepAlarm::Drain() {
+  std::uint64_t expiries = 0;
+  [[maybe_unused]] const ssize_t got = read(fd_, &expiries, sizeof expiries);
+}
+
+}  // namespace qtui
