@@ -4,8 +4,10 @@
 // window: SCORE before the count-out, the bet markers dark).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "presentation/reels.h"
 #include "tests/real_backend/real_program.h"
 
 namespace {
@@ -17,6 +19,34 @@ int Differing(const plat::Bitmap& a, const plat::Bitmap& b) {
   if (a.Bounds() != b.Bounds()) return -1;
   int differing = 0;
   for (std::size_t i = 0; i < a.Pixels().size(); ++i) differing += a.Pixels()[i] != b.Pixels()[i];
+  return differing;
+}
+
+// How many pixels of `shown` (the client area in device pixels, at a whole scale) are
+// not the surface's pixel they enlarge, leaving out the places of shown controls; -1
+// when `shown` is no whole enlargement of the surface.
+int DifferingFromTheSurface(RealProgram& rp, const plat::Bitmap& shown) {
+  const plat::Bitmap& canvas = rp.form().Canvas;
+  if (canvas.Width() <= 0 || shown.Width() % canvas.Width() != 0) return -1;
+  const int scale = shown.Width() / canvas.Width();
+  if (scale < 1 ||
+      shown.Bounds() != plat::Rect{0, 0, canvas.Width() * scale, canvas.Height() * scale}) {
+    return -1;
+  }
+  std::vector<plat::Rect> controls;
+  for (const plat::TControl* c : rp.form().Controls()) {
+    if (rp.probe.Shown(*c)) controls.push_back(rp.probe.Geometry(*c));
+  }
+  int differing = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      const int sx = x / scale, sy = y / scale;
+      bool under_control = false;
+      for (const plat::Rect& r : controls)
+        under_control |= sx >= r.x && sx < r.Right() && sy >= r.y && sy < r.Bottom();
+      differing += !under_control && shown.At(x, y) != canvas.At(sx, sy);
+    }
+  }
   return differing;
 }
 
@@ -60,6 +90,46 @@ TEST(RealWindowContents, UncoveringShowsWhatTheGameLastDrew) {
       40000);
 }
 
+// The frames of a spin reach the screen whole: whenever the screen is looked at during
+// the spin, it shows what the game last drew.
+TEST(RealWindowContents, TheScreenShowsEveryFrameOfASpinAsDrawn) {
+  RealProgram rp;
+  TForm1& f = rp.form();
+  GameState& s = rp.p().State;
+  qtui::ScreenProbe& probe = rp.probe;
+  int looks = 0;
+  int wrong = 0;
+  bool spun = false;
+  std::function<void()> look = [&] {
+    if (spun) return;
+    if (CellsMoving(s)) {
+      ++looks;
+      const int differing = DifferingFromTheSurface(rp, probe.GrabScreen(f));
+      if (differing != 0) {
+        ++wrong;
+        ADD_FAILURE() << "frame " << s.SpinFrame << ": " << differing << " pixels differ";
+      }
+    }
+    probe.After(97, look);
+  };
+  rp.Run(
+      [&] {
+        ASSERT_TRUE(WaitUntil(
+            probe, [&] { return s.FirstPaintDone == 1; }, 10000));
+        probe.Choose(f.gamestart);
+        ASSERT_TRUE(WaitUntil(probe, [&] { return s.Credits == 50 && probe.Enabled(f.BitBtn3); }));
+        probe.Click(f.BitBtn2);
+        probe.After(97, look);
+        probe.Click(f.BitBtn3);  // returns when the spin has ended
+        spun = true;
+        f.Close();
+      },
+      40000);
+  // A spin lasts about seven seconds.
+  EXPECT_GE(looks, 30);
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 
 // On a screen the desktop scales (the test runs again with QT_SCALE_FACTOR=2), the
@@ -74,27 +144,7 @@ TEST(RealWindowContents, ShowsTheSurfaceEnlargedByWholePixels) {
     SCOPED_TRACE(after);
     probe.RunEventsFor(100);
     // What the window paints, in device pixels.
-    const plat::Bitmap shown = probe.GrabClient(f);
-    ASSERT_GT(f.Canvas.Width(), 0);
-    const int scale = shown.Width() / f.Canvas.Width();
-    ASSERT_GE(scale, 1);
-    ASSERT_EQ(shown.Bounds(),
-              (plat::Rect{0, 0, f.Canvas.Width() * scale, f.Canvas.Height() * scale}));
-    std::vector<plat::Rect> controls;
-    for (const plat::TControl* c : f.Controls()) {
-      if (probe.Shown(*c)) controls.push_back(probe.Geometry(*c));
-    }
-    int differing = 0;
-    for (int y = 0; y < shown.Height(); ++y) {
-      for (int x = 0; x < shown.Width(); ++x) {
-        const int sx = x / scale, sy = y / scale;
-        bool under_control = false;
-        for (const plat::Rect& r : controls)
-          under_control |= sx >= r.x && sx < r.Right() && sy >= r.y && sy < r.Bottom();
-        differing += !under_control && shown.At(x, y) != f.Canvas.At(sx, sy);
-      }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingFromTheSurface(rp, probe.GrabClient(f)), 0);
   };
   rp.Run(
       [&] {
