@@ -408,6 +408,7 @@ void FormWindow::SyncControl(plat::TControl& control) {
   MirroredControl& m = it->second;
   if (made) {
     m.widget = MakeWidget(control);
+    m.button = dynamic_cast<plat::TBitBtn*>(&control);
     if (!m.widget) return;
     m.visible = !control.Visible;  // forces the first mirror of everything below
     m.enabled = !control.Enabled;
@@ -445,9 +446,8 @@ void FormWindow::SyncControl(plat::TControl& control) {
     place = true;
   }
   if (place) Place(*w, m.bounds);
-  if (auto* button = dynamic_cast<plat::TBitBtn*>(&control);
-      button && m.is_default != button->Default) {
-    m.is_default = button->Default;
+  if (m.button && m.is_default != m.button->Default) {
+    m.is_default = m.button->Default;
     static_cast<QPushButton*>(w)->setDefault(m.is_default);
   }
   if (m.enabled != control.Enabled) w->setEnabled(m.enabled = control.Enabled);

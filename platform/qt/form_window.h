@@ -108,6 +108,7 @@ class FormWindow {
  private:
   struct MirroredControl {
     QWidget* widget = nullptr;
+    plat::TBitBtn* button = nullptr;  // the control, when it is a button
     bool visible = false;
     bool enabled = true;
     std::string caption;

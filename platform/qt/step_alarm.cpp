@@ -3,16 +3,14 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <cstdint>
-
 namespace qtui {
 
 StepAlarm::StepAlarm() : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
   if (fd_ < 0) return;
+  // Its activation is itself the event that ends the event loop's wait: the idle step
+  // then looks at the clock. Nothing is read: setting the timer again, or disarming it,
+  // clears the kernel's count of expiries, and with it the readiness.
   notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
-  // Reading the expiry count is all the wake-up needs: the event loop has woken, and
-  // the idle step looks at the clock itself.
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Drain(); });
 }
 
 StepAlarm::~StepAlarm() {
@@ -37,12 +35,6 @@ void StepAlarm::Disarm() {
   if (fd_ < 0) return;
   const itimerspec off{};
   timerfd_settime(fd_, 0, &off, nullptr);
-  Drain();
-}
-
-void StepAlarm::Drain() {
-  std::uint64_t expiries = 0;
-  [[maybe_unused]] const ssize_t got = read(fd_, &expiries, sizeof expiries);
 }
 
 }  // namespace qtui

@@ -21,13 +21,12 @@ class StepAlarm {
 
   // False where the kernel gave no timer file; the caller then waits its own way.
   bool Works() const { return fd_ >= 0; }
-  // Wakes the event loop at `when` (once); a moment already past wakes it at once.
+  // Wakes the event loop at `when` and keeps it awake until set again or disarmed; a
+  // moment already past wakes it at once.
   void Arm(std::chrono::steady_clock::time_point when);
   void Disarm();
 
  private:
-  void Drain();
-
   int fd_ = -1;
   std::unique_ptr<QSocketNotifier> notifier_;
 };

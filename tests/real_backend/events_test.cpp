@@ -113,6 +113,33 @@ TEST(RealEvents, AWaitHoldsTicksAndInputAndDeliversTheInputAfterIt) {
 
 // Input for the game window is held only while the game is busy: a click on a disabled
 // button does nothing, on an enabled one it runs the handler at once.
+// An idle step ends on the tick of the millisecond counter it was asked to wait for,
+// never before it, and the event loop answers meanwhile; a step inside it (as a modal
+// loop's wait would run one) does not leave the outer one asleep past its own tick.
+TEST(RealEvents, AnIdleStepEndsOnItsTickAndAnswersMeanwhile) {
+  Backend b;
+  plat::Backend& backend = b.backend;
+  int early = 0;
+  for (int i = 0; i < 30; ++i) {
+    const std::int64_t end = backend.NowMs() + 1 + i % 5;
+    backend.IdleStep(static_cast<std::uint32_t>(end - backend.NowMs()));
+    early += backend.NowMs() < end;
+  }
+  EXPECT_EQ(early, 0);
+
+  bool answered = false;
+  bool inner_done = false;
+  b.probe.After(5, [&] { answered = true; });
+  b.probe.After(10, [&] {
+    backend.IdleStep(5);
+    inner_done = true;
+  });
+  const std::int64_t end = backend.NowMs() + 40;
+  while (backend.NowMs() < end) backend.IdleStep(static_cast<std::uint32_t>(end - backend.NowMs()));
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(inner_done);
+}
+
 TEST(RealEvents, ClicksFollowTheButtonsState) {
   Backend b;
   TestWindow w(b.backend);
