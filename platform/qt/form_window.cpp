@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -43,6 +45,30 @@ void Place(QWidget& widget, const plat::Rect& bounds) {
   if (const auto* label = qobject_cast<const QLabel*>(&widget))
     size = size.expandedTo(label->sizeHint());
   widget.setGeometry(bounds.x, bounds.y, size.width(), size.height());
+}
+
+// The rectangles as one region. Adding them one by one merges them one at a time; a
+// frame's cells lie in rows of one height, apart from one another, which is already the
+// form a region keeps (rows from the top, each from the left, none touching), so they
+// are handed over whole.
+QRegion RegionOf(QRect* rects, int count) {
+  std::sort(rects, rects + count, [](const QRect& a, const QRect& b) {
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+  });
+  bool rows = true;
+  for (int i = 1; i < count && rows; ++i) {
+    const QRect& a = rects[i - 1];
+    const QRect& b = rects[i];
+    rows = a.y() == b.y() ? a.height() == b.height() && b.x() > a.x() + a.width()
+                          : b.y() >= a.y() + a.height();
+  }
+  QRegion region;
+  if (rows) {
+    region.setRects(rects, count);
+  } else {
+    for (int i = 0; i < count; ++i) region += rects[i];
+  }
+  return region;
 }
 
 QColor ToQColor(plat::Pixel p) {
@@ -133,12 +159,14 @@ bool SurfaceView::PaintStraight(const plat::ChangedParts& parts) {
   QBackingStore* store = top->backingStore();
   if (!handle || !handle->isExposed() || !store) return false;
   const QPoint origin = mapTo(top, QPoint(0, 0));
-  QRegion region;  // in the window's own pixels
+  std::array<QRect, plat::ChangedParts::kMost> rects;
+  int count = 0;
   for (const plat::Rect& part : parts) {
     const plat::Rect r = plat::Intersect(part, surface_.Bounds());
-    if (!r.Empty()) region += QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
+    if (!r.Empty()) rects[count++] = QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
   }
-  if (region.isEmpty()) return true;
+  if (count == 0) return true;
+  const QRegion region = RegionOf(rects.data(), count);  // in the window's own pixels
   const QImage* image = BackingStoreImage(*store);
   if (!image) return false;
   // Qt's begin-paint waits, on X11's shared memory, until the X server has read what was
