@@ -372,6 +372,9 @@ void FormWindow::Present() {
 void FormWindow::SyncSize() {
   const int width = form_.ClientWidth();
   const int height = form_.ClientHeight();
+  // Nothing of Qt's is asked while the size is the one last synced: only this sets it.
+  if (QSize(width, height) == synced_client_size_) return;
+  synced_client_size_ = QSize(width, height);
   const QSize outer(width, height + menu_bar_height_);
   if (client_->size() == QSize(width, height) && top_->minimumSize() == outer &&
       top_->maximumSize() == outer) {
@@ -386,7 +389,8 @@ void FormWindow::SyncSize() {
 
 void FormWindow::Sync() {
   SyncSize();
-  if (caption_ != form_.Caption || top_->windowTitle().isEmpty()) {
+  if (caption_ != form_.Caption || !title_set_) {
+    title_set_ = true;
     caption_ = form_.Caption;
     top_->setWindowTitle(Text(caption_));
   }

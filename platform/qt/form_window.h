@@ -141,6 +141,8 @@ class FormWindow {
   QMenuBar* menu_bar_ = nullptr;
   SurfaceView* client_ = nullptr;
   std::string caption_;
+  bool title_set_ = false;
+  QSize synced_client_size_{-1, -1};
   plat::TFormStyle style_ = plat::TFormStyle::fsNormal;
   std::map<const plat::TControl*, MirroredControl> controls_;
   std::map<const plat::TMenuItem*, MirroredItem> items_;
