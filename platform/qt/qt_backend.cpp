@@ -286,7 +286,7 @@ void QtBackend::IdleStep(std::uint32_t max_sleep_ms) {
       s.alarm.Arm(end);
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    s.alarm.Disarm();
+    s.alarm.Release();
   } else {
     // Without the alarm the event loop sleeps in whole milliseconds to just before the
     // tick, and a plain sleep covers the last fraction.

@@ -21,13 +21,20 @@ class StepAlarm {
 
   // False where the kernel gave no timer file; the caller then waits its own way.
   bool Works() const { return fd_ >= 0; }
-  // Wakes the event loop at `when` and keeps it awake until set again or disarmed; a
-  // moment already past wakes it at once.
+  // Wakes the event loop at `when` and keeps it awake until set again; a moment already
+  // past wakes it at once.
   void Arm(std::chrono::steady_clock::time_point when);
-  void Disarm();
+  // The step is over. An alarm that has gone off is left for the next step to set
+  // again (a spin's next frame comes a moment later); should the event loop come to it
+  // first, it is turned off then.
+  void Release() { in_step_ = false; }
 
  private:
+  void Disarm();
+
   int fd_ = -1;
+  bool in_step_ = false;
+  int step_loop_level_ = 0;  // the event loop the step runs in
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
