@@ -140,12 +140,18 @@ bool SurfaceView::Rewrap() {
   return true;
 }
 
-bool SurfaceView::CoveredByChild(const plat::ChangedParts& parts) const {
-  for (const QObject* child : children()) {
-    const auto* widget = qobject_cast<const QWidget*>(child);
-    if (!widget || widget->isHidden()) continue;
+bool SurfaceView::CoveredByChild(const plat::ChangedParts& parts) {
+  if (!child_places_known_) {
+    child_places_.clear();
+    for (const QObject* child : children()) {
+      const auto* widget = qobject_cast<const QWidget*>(child);
+      if (widget && !widget->isHidden()) child_places_.push_back(widget->geometry());
+    }
+    child_places_known_ = true;
+  }
+  for (const QRect& place : child_places_) {
     for (const plat::Rect& part : parts) {
-      if (widget->geometry().intersects(QRect(part.x, part.y, part.w, part.h))) return true;
+      if (place.intersects(QRect(part.x, part.y, part.w, part.h))) return true;
     }
   }
   return false;
@@ -477,13 +483,19 @@ void FormWindow::SyncControl(plat::TControl& control) {
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Text(m.caption));
     place = true;
   }
-  if (place) Place(*w, m.bounds);
+  if (place) {
+    Place(*w, m.bounds);
+    client_->ChildrenChanged();
+  }
   if (m.button && m.is_default != m.button->Default) {
     m.is_default = m.button->Default;
     static_cast<QPushButton*>(w)->setDefault(m.is_default);
   }
   if (m.enabled != control.Enabled) w->setEnabled(m.enabled = control.Enabled);
-  if (m.visible != control.Visible) w->setVisible(m.visible = control.Visible);
+  if (m.visible != control.Visible) {
+    w->setVisible(m.visible = control.Visible);
+    client_->ChildrenChanged();
+  }
 }
 
 void FormWindow::CentreOnScreen() {

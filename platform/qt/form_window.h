@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/qt/maximise_guard.h"
@@ -48,6 +49,8 @@ class SurfaceView : public QWidget {
   // Sends these parts of the surface to the screen.
   void Show(const plat::ChangedParts& parts);
   void ShowAll();
+  // A control on the surface was placed, shown or hidden (the window's sync tells).
+  void ChildrenChanged() { child_places_known_ = false; }
   // Device pixels per pixel of the surface.
   int Scale() const { return scale_; }
 
@@ -67,7 +70,7 @@ class SurfaceView : public QWidget {
   // Writes the parts into the window's backing store and sends them to the screen,
   // outside Qt's repaint; false (nothing done) where that cannot be done.
   bool PaintStraight(const plat::ChangedParts& parts);
-  bool CoveredByChild(const plat::ChangedParts& parts) const;
+  bool CoveredByChild(const plat::ChangedParts& parts);
   // The backing store's pixels where they are an image of 32-bit pixels, else null.
   static const QImage* BackingStoreImage(QBackingStore& store);
 
@@ -77,6 +80,8 @@ class SurfaceView : public QWidget {
   int scale_ = 1;
   const uchar* checked_bits_ = nullptr;  // the backing store memory last looked at
   bool shared_with_server_ = false;      // whether the window system shares it
+  std::vector<QRect> child_places_;      // where the shown controls are
+  bool child_places_known_ = false;
 };
 
 class FormWindow {
