@@ -33,18 +33,21 @@ int DifferingFromTheSurface(RealProgram& rp, const plat::Bitmap& shown) {
       shown.Bounds() != plat::Rect{0, 0, canvas.Width() * scale, canvas.Height() * scale}) {
     return -1;
   }
-  std::vector<plat::Rect> controls;
+  // Where the shown controls are, as a mask of the surface: a pixel test per device
+  // pixel stays cheap on a screen scaled by 2, under the sanitizers too.
+  std::vector<char> under_control(canvas.Pixels().size(), 0);
   for (const plat::TControl* c : rp.form().Controls()) {
-    if (rp.probe.Shown(*c)) controls.push_back(rp.probe.Geometry(*c));
+    if (!rp.probe.Shown(*c)) continue;
+    const plat::Rect r = plat::Intersect(rp.probe.Geometry(*c), canvas.Bounds());
+    for (int y = r.y; y < r.Bottom(); ++y) {
+      for (int x = r.x; x < r.Right(); ++x) under_control[y * canvas.Width() + x] = 1;
+    }
   }
   int differing = 0;
   for (int y = 0; y < shown.Height(); ++y) {
     for (int x = 0; x < shown.Width(); ++x) {
       const int sx = x / scale, sy = y / scale;
-      bool under_control = false;
-      for (const plat::Rect& r : controls)
-        under_control |= sx >= r.x && sx < r.Right() && sy >= r.y && sy < r.Bottom();
-      differing += !under_control && shown.At(x, y) != canvas.At(sx, sy);
+      differing += !under_control[sy * canvas.Width() + sx] && shown.At(x, y) != canvas.At(sx, sy);
     }
   }
   return differing;
