@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/game_button.h"

@@ -30,12 +30,12 @@ void StepAlarm::Arm(std::chrono::steady_clock::time_point when) {
   using namespace std::chrono;
   // The steady clock is the monotonic clock, counted from the same origin.
   const auto ns = duration_cast<nanoseconds>(when.time_since_epoch()).count();
-  itimerspec spec{};
-  spec.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
-  spec.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+  itimerspec moment{};
+  moment.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+  moment.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
   // A zero value would disarm it: a moment at the clock's very origin is long past.
-  if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) spec.it_value.tv_nsec = 1;
-  timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+  if (moment.it_value.tv_sec == 0 && moment.it_value.tv_nsec == 0) moment.it_value.tv_nsec = 1;
+  timerfd_settime(fd_, TFD_TIMER_ABSTIME, &moment, nullptr);
   in_step_ = true;
   step_loop_level_ = QThread::currentThread()->loopLevel();
 }
