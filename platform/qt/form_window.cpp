@@ -164,11 +164,15 @@ bool SurfaceView::PaintStraight(const plat::ChangedParts& parts) {
   QBackingStore* store = top->backingStore();
   if (!handle || !handle->isExposed() || !store) return false;
   const QPoint origin = mapTo(top, QPoint(0, 0));
+  // The parts cut to the surface, and where they are in the window.
+  std::array<plat::Rect, plat::ChangedParts::kMost> shown;
   std::array<QRect, plat::ChangedParts::kMost> rects;
   int count = 0;
   for (const plat::Rect& part : parts) {
     const plat::Rect r = plat::Intersect(part, surface_.Bounds());
-    if (!r.Empty()) rects[count++] = QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
+    if (r.Empty()) continue;
+    shown[count] = r;
+    rects[count++] = QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
   }
   if (count == 0) return true;
   const QRegion region = RegionOf(rects.data(), count);  // in the window's own pixels
@@ -202,9 +206,8 @@ bool SurfaceView::PaintStraight(const plat::ChangedParts& parts) {
   // writable bits could make it copy the image.
   auto* bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
   const std::ptrdiff_t pitch = image->bytesPerLine() / 4;
-  for (const plat::Rect& part : parts) {
-    const plat::Rect r = plat::Intersect(part, surface_.Bounds());
-    if (r.Empty()) continue;
+  for (int i = 0; i < count; ++i) {
+    const plat::Rect& r = shown[i];
     CopyEnlarged(surface_, r, s, bits + (origin.y() + r.y) * s * pitch + (origin.x() + r.x) * s,
                  pitch);
   }
