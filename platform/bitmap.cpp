@@ -14,6 +14,12 @@ void Bitmap::SetSize(int width, int height, Pixel fill) {
   MarkChanged(Bounds());
 }
 
+void Bitmap::PlaceIn(PixelMemory* memory) {
+  if (pixels_.get_allocator().Memory() == memory) return;
+  PixelVector moved(pixels_.begin(), pixels_.end(), PixelAllocator<Pixel>(memory));
+  pixels_.swap(moved);
+}
+
 void Bitmap::MarkChanged(const Rect& r) {
   const Rect part = Intersect(r, Bounds());
   if (part.Empty()) return;

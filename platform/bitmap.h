@@ -7,7 +7,10 @@
 // the screen.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -28,6 +31,55 @@ struct ChangedParts {
   const Rect* end() const { return rects.data() + count; }
   bool Empty() const { return count == 0; }
 };
+
+// Where a bitmap's pixels may live instead of plain memory: the backend gives the window's
+// surface memory that the window system reads too, so that a frame needs no copy on the
+// way to the screen. Allocate returns memory for `bytes` (aligned at least as new does)
+// or throws std::bad_alloc.
+class PixelMemory {
+ public:
+  virtual void* Allocate(std::size_t bytes) = 0;
+  virtual void Free(void* p, std::size_t bytes) = 0;
+
+ protected:
+  ~PixelMemory() = default;
+};
+
+// Allocates from a PixelMemory, or plain memory without one. A copy of a bitmap gets
+// plain memory; a bitmap assigned to keeps the memory it has; a swap swaps memories.
+template <class T>
+class PixelAllocator {
+ public:
+  using value_type = T;
+  using propagate_on_container_copy_assignment = std::false_type;
+  using propagate_on_container_move_assignment = std::false_type;
+  using propagate_on_container_swap = std::true_type;
+
+  PixelAllocator() = default;
+  explicit PixelAllocator(PixelMemory* memory) : memory_(memory) {}
+  template <class U>
+  PixelAllocator(const PixelAllocator<U>& other) : memory_(other.Memory()) {}
+
+  T* allocate(std::size_t n) {
+    if (!memory_) return std::allocator<T>{}.allocate(n);
+    return static_cast<T*>(memory_->Allocate(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (!memory_) return std::allocator<T>{}.deallocate(p, n);
+    memory_->Free(p, n * sizeof(T));
+  }
+  PixelAllocator select_on_container_copy_construction() const { return PixelAllocator(); }
+  PixelMemory* Memory() const { return memory_; }
+
+  friend bool operator==(const PixelAllocator& a, const PixelAllocator& b) {
+    return a.memory_ == b.memory_;
+  }
+
+ private:
+  PixelMemory* memory_ = nullptr;
+};
+
+using PixelVector = std::vector<Pixel, PixelAllocator<Pixel>>;
 
 // The colours the game names. Navy is red 0, green 0, blue 128.
 inline constexpr Pixel kBlack = 0x000000;
@@ -57,7 +109,11 @@ class Bitmap {
 
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::vector<Pixel>& Pixels() const { return pixels_; }
+  const PixelVector& Pixels() const { return pixels_; }
+
+  // Moves the pixels into `memory` (null: plain memory); later sizes are kept there too.
+  void PlaceIn(PixelMemory* memory);
+  const PixelMemory* Memory() const { return pixels_.get_allocator().Memory(); }
 
   Rect Bounds() const { return Rect{0, 0, width_, height_}; }
 
@@ -92,7 +148,7 @@ class Bitmap {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  PixelVector pixels_;
   Rect clip_;
   bool has_clip_ = false;
   Rect changed_;

@@ -12,6 +12,7 @@ set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config          # the build
   qt6-base-dev libsdl2-mixer-dev            # the window and the sound
+  libxcb1-dev libxcb-shm0-dev               # frames the X server reads from the game
   fonts-ipafont-gothic                      # the game's Japanese fonts
 )
 test=(

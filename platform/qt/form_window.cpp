@@ -24,6 +24,7 @@
 #include "platform/qt/maximise_guard.h"
 #include "platform/qt/pixel_copy.h"
 #include "platform/qt/window_system.h"
+#include "platform/qt/x11_shared_surface.h"
 
 namespace qtui {
 
@@ -119,6 +120,10 @@ SurfaceView::SurfaceView(QWidget* parent, const plat::Bitmap& surface)
   FitSurface();
 }
 
+SurfaceView::~SurfaceView() {
+  if (watched_window_) watched_window_->removeEventFilter(this);
+}
+
 void SurfaceView::FitSurface() {
   Rewrap();
   if (size() != shared_.size()) resize(shared_.size());
@@ -175,6 +180,7 @@ bool SurfaceView::PaintStraight(const plat::ChangedParts& parts) {
     rects[count++] = QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
   }
   if (count == 0) return true;
+  if (scale_ == 1 && PutToX11(*handle, origin, shown.data(), count)) return true;
   const QRegion region = RegionOf(rects.data(), count);  // in the window's own pixels
   const QImage* image = BackingStoreImage(*store);
   if (!image) return false;
@@ -214,6 +220,33 @@ bool SurfaceView::PaintStraight(const plat::ChangedParts& parts) {
   if (begin) store->endPaint();
   store->flush(region, handle);
   return true;
+}
+
+bool SurfaceView::PutToX11(QWindow& handle, const QPoint& origin, const plat::Rect* parts,
+                           int count) {
+  if (!x11_asked_) {
+    x11_asked_ = true;
+    x11_ = X11SharedSurface::ForDisplay();
+  }
+  if (!x11_ || !x11_->Put(handle, surface_, origin.x(), origin.y(), parts, count)) return false;
+  // Qt's backing store now lags behind the screen there, and Qt sends from it when the
+  // window is uncovered: it is brought up to date at that moment.
+  if (watched_window_ != &handle) {
+    if (watched_window_) watched_window_->removeEventFilter(this);
+    watched_window_ = &handle;
+    handle.installEventFilter(this);
+  }
+  for (int i = 0; i < count; ++i) behind_store_ = plat::Union(behind_store_, parts[i]);
+  return true;
+}
+
+bool SurfaceView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watched_window_ && event->type() == QEvent::Expose && !behind_store_.Empty()) {
+    const plat::Rect r = behind_store_;
+    behind_store_ = plat::Rect{};
+    repaint(QRect(r.x, r.y, r.w, r.h));
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 const QImage* SurfaceView::BackingStoreImage(QBackingStore& store) {
@@ -288,6 +321,9 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   // The screen's scale is looked at here, not at every frame: a window that moves to a
   // screen of another scale is painted anew in any case.
   if (!Refresh(ScreenScale())) update();
+  const QRect painted = event->rect();
+  if (painted.contains(QRect(behind_store_.x, behind_store_.y, behind_store_.w, behind_store_.h)))
+    behind_store_ = plat::Rect{};
   QPainter painter(this);
   if (scale_ > 1 && !enlarged_.isNull()) {
     // In device pixels: the enlarged picture goes to the backing store one to one.
@@ -329,6 +365,7 @@ FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar
   owned_ = top_;
   maximise_guard_ = MaximiseGuard::Watch(*top_);
   top_->setFont(ToQFont(form.Font));
+  if (SurfacesGoStraightToX11()) form_.Canvas.PlaceIn(&ServerMappableMemory());
   client_ = new SurfaceView(top_, form_.Canvas);
   client_->move(0, menu_bar_height_);
   BuildMenu();

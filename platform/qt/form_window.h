@@ -18,6 +18,7 @@
 
 #include "platform/controls.h"
 #include "platform/qt/maximise_guard.h"
+#include "platform/qt/x11_shared_surface.h"
 
 class QAction;
 class QMenuBar;
@@ -37,13 +38,16 @@ class FormWindowEvents {
 // The client area: the surface's pixels, drawn one to one in logical pixels. At scale 1
 // Qt paints straight from the surface's own memory (its pixels 0x00RRGGBB are Qt's
 // 32-bit RGB, whose top byte is not used), so the only copy between the game and the
-// window system is the one into the backing store. On a screen the desktop scales by
+// window system is the one into the backing store; on X11 a frame's parts away from the
+// controls skip even that, read by the X server from the surface itself (the backing
+// store catches up when the window is uncovered). On a screen the desktop scales by
 // a whole factor, each pixel becomes a block of whole device pixels with no smoothing,
 // so the pictures stay sharp: the changed parts are enlarged into a picture of device
 // pixels, which is then painted one to one as well.
 class SurfaceView : public QWidget {
  public:
   SurfaceView(QWidget* parent, const plat::Bitmap& surface);
+  ~SurfaceView() override;
   // Follows the surface's size.
   void FitSurface();
   // Sends these parts of the surface to the screen.
@@ -56,6 +60,8 @@ class SurfaceView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Catches the window's expose, to bring the backing store up to date first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Wraps the surface's memory again when the surface has moved or changed its size;
@@ -70,6 +76,9 @@ class SurfaceView : public QWidget {
   // Writes the parts into the window's backing store and sends them to the screen,
   // outside Qt's repaint; false (nothing done) where that cannot be done.
   bool PaintStraight(const plat::ChangedParts& parts);
+  // Hands the parts (cut to the surface, in its pixels) to the X server from the
+  // surface's own memory; false (nothing sent) where that cannot be done.
+  bool PutToX11(QWindow& handle, const QPoint& origin, const plat::Rect* parts, int count);
   bool CoveredByChild(const plat::ChangedParts& parts);
   // The backing store's pixels where they are an image of 32-bit pixels, else null.
   static const QImage* BackingStoreImage(QBackingStore& store);
@@ -82,6 +91,11 @@ class SurfaceView : public QWidget {
   bool shared_with_server_ = false;      // whether the window system shares it
   std::vector<QRect> child_places_;      // where the shown controls are
   bool child_places_known_ = false;
+  std::unique_ptr<X11SharedSurface> x11_;  // frames straight from the surface, on X11
+  bool x11_asked_ = false;
+  QPointer<QWindow> watched_window_;  // the window whose exposes are caught
+  // The box around what went to the X server straight and Qt's backing store lacks.
+  plat::Rect behind_store_;
 };
 
 class FormWindow {

@@ -145,6 +145,17 @@ void ScreenProbe::CoverAndUncover(const plat::TForm& form) {
   const FormWindow* w = backend_.state().WindowOf(form);
   if (!w) return;
   QWidget* top = w->TopLevel();
+  CoverAndTakeAway(form);
+  top->hide();
+  RunEventsFor(100);
+  top->show();
+  RunEventsFor(200);
+}
+
+void ScreenProbe::CoverAndTakeAway(const plat::TForm& form) {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  if (!w) return;
+  QWidget* top = w->TopLevel();
   {
     QWidget cover(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     cover.setAutoFillBackground(true);
@@ -155,10 +166,6 @@ void ScreenProbe::CoverAndUncover(const plat::TForm& form) {
     cover.show();
     RunEventsFor(200);
   }
-  RunEventsFor(200);
-  top->hide();
-  RunEventsFor(100);
-  top->show();
   RunEventsFor(200);
 }
 

@@ -44,6 +44,8 @@ class ScreenProbe {
   // the window and shows it again (as a minimise and restore does): the window system
   // asks the window for its contents each time.
   void CoverAndUncover(const plat::TForm& form);
+  // Only the first half of that: another window over the whole window, then taken away.
+  void CoverAndTakeAway(const plat::TForm& form);
 
   // --- Controls and menu items as the window shows them ---------------------------------
   bool Shown(const plat::TControl& control) const;

@@ -141,3 +141,44 @@ TEST(Raster, ChangedPartsAreTheRectanglesDrawn) {
 }
 
 }  // namespace
+
+// Memory of the backend's that counts what it holds.
+class CountingMemory final : public plat::PixelMemory {
+ public:
+  void* Allocate(std::size_t bytes) override {
+    held += bytes;
+    return ::operator new(bytes);
+  }
+  void Free(void* p, std::size_t bytes) override {
+    held -= bytes;
+    ::operator delete(p);
+  }
+  std::size_t held = 0;
+};
+
+// A bitmap placed in other memory keeps its pixels, and keeps the memory through new
+// sizes and assignments; copies of it are plain bitmaps.
+TEST(Raster, ABitmapPlacedInOtherMemoryStaysThere) {
+  CountingMemory memory;
+  {
+    plat::Bitmap canvas(4, 3, plat::kNavy);
+    canvas.At(1, 2) = plat::kWhite;
+    canvas.PlaceIn(&memory);
+    EXPECT_EQ(canvas.Memory(), &memory);
+    EXPECT_EQ(memory.held, 4u * 3 * sizeof(plat::Pixel));
+    EXPECT_EQ(canvas.At(1, 2), plat::kWhite);
+    EXPECT_EQ(canvas.At(0, 0), plat::kNavy);
+
+    const plat::Bitmap copy = canvas;
+    EXPECT_EQ(copy.Memory(), nullptr);
+    EXPECT_EQ(copy.Pixels(), canvas.Pixels());
+
+    canvas = plat::Bitmap(8, 8, plat::kBlack);  // as a form's client area is resized
+    EXPECT_EQ(canvas.Memory(), &memory);
+    EXPECT_EQ(memory.held, 8u * 8 * sizeof(plat::Pixel));
+    canvas.SetSize(16, 16);
+    EXPECT_EQ(canvas.Memory(), &memory);
+    EXPECT_EQ(memory.held, 16u * 16 * sizeof(plat::Pixel));
+  }
+  EXPECT_EQ(memory.held, 0u);
+}

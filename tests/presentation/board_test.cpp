@@ -125,7 +125,7 @@ TEST(Board, MarkersLightAndDarkenInTheirPlaces) {
 TEST(Board, OutOfRangeArgumentsDrawNothing) {
   GameFixture fx;
   fx.p().Form1->SetupBoard();
-  const std::vector<plat::Pixel> before = fx.surface().Pixels();
+  const plat::PixelVector before = fx.surface().Pixels();
   fx.surface().TakeChanged();
   DrawLineMarker(fx.p().Form1->screen(), 1, 0);
   DrawLineMarker(fx.p().Form1->screen(), 1, 9);

@@ -94,7 +94,9 @@ TEST(RealWindowContents, UncoveringShowsWhatTheGameLastDrew) {
 }
 
 // The frames of a spin reach the screen whole: whenever the screen is looked at during
-// the spin, it shows what the game last drew.
+// the spin, it shows what the game last drew, also just after another window covered
+// the game's (frames that go to the X server straight from the surface leave Qt's copy
+// of the window behind, which then must not be what comes back).
 TEST(RealWindowContents, TheScreenShowsEveryFrameOfASpinAsDrawn) {
   RealProgram rp;
   TForm1& f = rp.form();
@@ -107,10 +109,12 @@ TEST(RealWindowContents, TheScreenShowsEveryFrameOfASpinAsDrawn) {
     if (spun) return;
     if (CellsMoving(s)) {
       ++looks;
+      if (looks == 10) probe.CoverAndTakeAway(f);
       const int differing = DifferingFromTheSurface(rp, probe.GrabScreen(f));
       if (differing != 0) {
         ++wrong;
-        ADD_FAILURE() << "frame " << s.SpinFrame << ": " << differing << " pixels differ";
+        ADD_FAILURE() << "frame " << s.SpinFrame << (looks == 10 ? " (uncovered)" : "") << ": "
+                      << differing << " pixels differ";
       }
     }
     probe.After(97, look);
@@ -125,6 +129,9 @@ TEST(RealWindowContents, TheScreenShowsEveryFrameOfASpinAsDrawn) {
         probe.After(97, look);
         probe.Click(f.BitBtn3);  // returns when the spin has ended
         spun = true;
+        probe.CoverAndTakeAway(f);
+        EXPECT_EQ(DifferingFromTheSurface(rp, probe.GrabScreen(f)), 0)
+            << "uncovered after the spin";
         f.Close();
       },
       40000);
