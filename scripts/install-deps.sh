@@ -13,6 +13,7 @@ play=(
   g++ cmake ninja-build pkg-config          # the build
   qt6-base-dev libsdl2-mixer-dev            # the window and the sound
   libxcb1-dev libxcb-shm0-dev               # frames the X server reads from the game
+  libglib2.0-dev                            # the event loop under Qt's
   fonts-ipafont-gothic                      # the game's Japanese fonts
 )
 test=(

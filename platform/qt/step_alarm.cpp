@@ -1,28 +1,51 @@
 #include "platform/qt/step_alarm.h"
 
+#include <QAbstractEventDispatcher>
 #include <QThread>
 
+#include <glib-unix.h>
+#include <glib.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace qtui {
 
+namespace {
+
+gboolean TimerFileReady(gint, GIOCondition, gpointer alarm) {
+  static_cast<StepAlarm*>(alarm)->WentOff();
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
 StepAlarm::StepAlarm() : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
   if (fd_ < 0) return;
-  // In a step its activation is itself the event that ends the event loop's wait: the
-  // step then looks at the clock. Nothing is read: setting the timer again, or turning
-  // it off, clears the kernel's count of expiries, and with it the readiness.
+  // Nothing is read from the file: setting the timer again, or turning it off, clears
+  // the kernel's count of expiries, and with it the readiness.
+  const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  // Qt runs the main thread's GLib loop on GLib's default context.
+  if (dispatcher && dispatcher->inherits("QEventDispatcherGlib")) {
+    source_ = g_unix_fd_source_new(fd_, G_IO_IN);
+    g_source_set_callback(source_, G_SOURCE_FUNC(TimerFileReady), this, nullptr);
+    g_source_attach(source_, g_main_context_default());
+    return;
+  }
   notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
-  // Outside a step, or in a loop run inside it (a modal one), nobody waits for it: it is
-  // turned off, or the event loop would be woken for it again and again.
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
-    if (!in_step_ || QThread::currentThread()->loopLevel() != step_loop_level_) Disarm();
-  });
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { WentOff(); });
 }
 
 StepAlarm::~StepAlarm() {
+  if (source_) {
+    g_source_destroy(source_);
+    g_source_unref(source_);
+  }
   notifier_.reset();
   if (fd_ >= 0) close(fd_);
+}
+
+void StepAlarm::WentOff() {
+  if (!in_step_ || QThread::currentThread()->loopLevel() != step_loop_level_) Disarm();
 }
 
 void StepAlarm::Arm(std::chrono::steady_clock::time_point when) {

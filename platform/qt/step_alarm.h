@@ -4,11 +4,15 @@
 // A Qt timer counts whole milliseconds from when it is started, so it went off up to a
 // millisecond before the tick the game waits for, and a second sleep covered the rest:
 // two wake-ups a frame. A timer file of the kernel's, set to the very moment and watched
-// by the event loop, wakes it once, on time.
+// by the event loop, wakes it once, on time. On the GLib event loop (Qt's usual one) the
+// file is one of its own sources, whose wake-up runs no Qt event through the
+// application's filters, as a socket notifier's does.
 
 #include <QSocketNotifier>
 #include <chrono>
 #include <memory>
+
+typedef struct _GSource GSource;
 
 namespace qtui {
 
@@ -29,13 +33,20 @@ class StepAlarm {
   // first, it is turned off then.
   void Release() { in_step_ = false; }
 
+  // The event loop found the timer gone off: in a step, that ends its wait, and the
+  // step then looks at the clock. Outside a step, or in a loop run inside it (a modal
+  // one), nobody waits for it: it is turned off, or the event loop would be woken for it
+  // again and again.
+  void WentOff();
+
  private:
   void Disarm();
 
   int fd_ = -1;
   bool in_step_ = false;
-  int step_loop_level_ = 0;  // the event loop the step runs in
-  std::unique_ptr<QSocketNotifier> notifier_;
+  int step_loop_level_ = 0;                    // the event loop the step runs in
+  GSource* source_ = nullptr;                  // on the GLib event loop
+  std::unique_ptr<QSocketNotifier> notifier_;  // on any other
 };
 
 }  // namespace qtui
