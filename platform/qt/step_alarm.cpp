@@ -28,6 +28,10 @@ StepAlarm::StepAlarm() : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_
   if (dispatcher && dispatcher->inherits("QEventDispatcherGlib")) {
     source_ = g_unix_fd_source_new(fd_, G_IO_IN);
     g_source_set_callback(source_, G_SOURCE_FUNC(TimerFileReady), this, nullptr);
+    // GLib takes a source that may not recurse out of the poll while it runs and puts
+    // it back after, waking the loop each time (two writes, a read and a second poll a
+    // frame); its callback runs no event loop, so it may.
+    g_source_set_can_recurse(source_, TRUE);
     g_source_attach(source_, g_main_context_default());
     return;
   }
