@@ -145,6 +145,17 @@ bool SurfaceView::Rewrap() {
 }
 
 bool SurfaceView::CoveredByChild(const plat::ChangedParts& parts) {
+  // A spin's frames change the same cells frame after frame.
+  if (child_places_known_ && parts.count == last_parts_.count &&
+      std::equal(parts.begin(), parts.end(), last_parts_.begin())) {
+    return last_parts_covered_;
+  }
+  last_parts_ = parts;
+  last_parts_covered_ = CoveredByChildAnew(parts);
+  return last_parts_covered_;
+}
+
+bool SurfaceView::CoveredByChildAnew(const plat::ChangedParts& parts) {
   if (!child_places_known_) {
     child_places_.clear();
     for (const QObject* child : children()) {
@@ -405,7 +416,7 @@ void FormWindow::AddMenuItem(QWidget* container, plat::TMenuItem* item) {
   action->setEnabled(item->Enabled);
   action->setVisible(item->Visible);
   container->addAction(action);
-  items_[item] = MirroredItem{action, item->Visible, item->Enabled, item->Caption};
+  items_.emplace_back(item, MirroredItem{action, item->Visible, item->Enabled, item->Caption});
 }
 
 void FormWindow::Present() {
@@ -453,7 +464,8 @@ void FormWindow::Sync() {
       mirror.action->setText(Text(mirror.caption));
     }
   }
-  for (plat::TControl* control : form_.Controls()) SyncControl(*control);
+  std::size_t index = 0;
+  for (plat::TControl* control : form_.Controls()) SyncControl(*control, index++);
 }
 
 QWidget* FormWindow::MakeWidget(plat::TControl& control) {
@@ -480,9 +492,16 @@ QWidget* FormWindow::MakeWidget(plat::TControl& control) {
   return nullptr;  // image components are off-screen bitmaps, never shown
 }
 
-void FormWindow::SyncControl(plat::TControl& control) {
-  auto [it, made] = controls_.try_emplace(&control);
-  MirroredControl& m = it->second;
+void FormWindow::SyncControl(plat::TControl& control, std::size_t index) {
+  if (index >= controls_.size() || controls_[index].first != &control) {
+    const auto it = std::find_if(controls_.begin(), controls_.end(),
+                                 [&control](const auto& c) { return c.first == &control; });
+    index =
+        it != controls_.end() ? static_cast<std::size_t>(it - controls_.begin()) : controls_.size();
+  }
+  const bool made = index == controls_.size();
+  if (made) controls_.emplace_back(&control, MirroredControl{});
+  MirroredControl& m = controls_[index].second;
   if (made) {
     m.widget = MakeWidget(control);
     m.button = dynamic_cast<plat::TBitBtn*>(&control);
@@ -547,13 +566,17 @@ void FormWindow::CentreOnScreen() {
 }
 
 QWidget* FormWindow::WidgetOf(const plat::TControl& control) const {
-  const auto it = controls_.find(&control);
-  return it == controls_.end() ? nullptr : it->second.widget;
+  for (const auto& [c, mirror] : controls_) {
+    if (c == &control) return mirror.widget;
+  }
+  return nullptr;
 }
 
 QAction* FormWindow::ActionOf(const plat::TMenuItem& item) const {
-  const auto it = items_.find(&item);
-  return it == items_.end() ? nullptr : it->second.action;
+  for (const auto& [i, mirror] : items_) {
+    if (i == &item) return mirror.action;
+  }
+  return nullptr;
 }
 
 }  // namespace qtui

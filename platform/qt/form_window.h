@@ -11,9 +11,9 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -80,6 +80,7 @@ class SurfaceView : public QWidget {
   // surface's own memory; false (nothing sent) where that cannot be done.
   bool PutToX11(QWindow& handle, const QPoint& origin, const plat::Rect* parts, int count);
   bool CoveredByChild(const plat::ChangedParts& parts);
+  bool CoveredByChildAnew(const plat::ChangedParts& parts);
   // The backing store's pixels where they are an image of 32-bit pixels, else null.
   static const QImage* BackingStoreImage(QBackingStore& store);
 
@@ -91,6 +92,8 @@ class SurfaceView : public QWidget {
   bool shared_with_server_ = false;      // whether the window system shares it
   std::vector<QRect> child_places_;      // where the shown controls are
   bool child_places_known_ = false;
+  plat::ChangedParts last_parts_;  // the parts last looked at, and whether a control covers them
+  bool last_parts_covered_ = false;
   std::unique_ptr<X11SharedSurface> x11_;  // frames straight from the surface, on X11
   bool x11_asked_ = false;
   QPointer<QWindow> watched_window_;  // the window whose exposes are caught
@@ -147,7 +150,8 @@ class FormWindow {
   void BuildMenu();
   void AddMenuItem(QWidget* container, plat::TMenuItem* item);
   void SyncSize();
-  void SyncControl(plat::TControl& control);
+  // `index`: where the control stood at the last sync.
+  void SyncControl(plat::TControl& control, std::size_t index);
   QWidget* MakeWidget(plat::TControl& control);
 
   plat::TForm& form_;
@@ -163,8 +167,9 @@ class FormWindow {
   bool title_set_ = false;
   QSize synced_client_size_{-1, -1};
   plat::TFormStyle style_ = plat::TFormStyle::fsNormal;
-  std::map<const plat::TControl*, MirroredControl> controls_;
-  std::map<const plat::TMenuItem*, MirroredItem> items_;
+  // In the form's order, looked at in that order at every sync (a spin syncs every frame).
+  std::vector<std::pair<const plat::TControl*, MirroredControl>> controls_;
+  std::vector<std::pair<const plat::TMenuItem*, MirroredItem>> items_;
 };
 
 }  // namespace qtui

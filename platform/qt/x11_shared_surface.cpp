@@ -136,6 +136,10 @@ X11SharedSurface::X11SharedSurface(std::unique_ptr<Connection> connection)
 
 X11SharedSurface::~X11SharedSurface() {
   xcb_connection_t* c = connection_->xcb;
+  // Only on the connection it was made on, while that is still open; a closing one
+  // lets the server drop what the program held.
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || x11->connection() != c) return;
   for (const Segment& s : segments_) {
     if (s.attached) xcb_shm_detach(c, s.id);
   }
