@@ -191,7 +191,7 @@ bool SurfaceView::PaintStraight(const plat::ChangedParts& parts) {
     rects[count++] = QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
   }
   if (count == 0) return true;
-  if (scale_ == 1 && PutToX11(*handle, origin, shown.data(), count)) return true;
+  if (PutToX11(*handle, origin, shown.data(), count)) return true;
   const QRegion region = RegionOf(rects.data(), count);  // in the window's own pixels
   const QImage* image = BackingStoreImage(*store);
   if (!image) return false;
@@ -239,7 +239,24 @@ bool SurfaceView::PutToX11(QWindow& handle, const QPoint& origin, const plat::Re
     x11_asked_ = true;
     x11_ = X11SharedSurface::ForDisplay();
   }
-  if (!x11_ || !x11_->Put(handle, surface_, origin.x(), origin.y(), parts, count)) return false;
+  if (!x11_) return false;
+  const int s = scale_;
+  if (s == 1) {
+    if (!x11_->Put(handle, surface_, origin.x(), origin.y(), parts, count)) return false;
+  } else {
+    // On a scaled screen the parts are enlarged into device pixels the server maps too.
+    if (device_pixels_.Memory() != &ServerMappableMemory())
+      device_pixels_.PlaceIn(&ServerMappableMemory());
+    device_pixels_.SetSize(surface_.Width() * s, surface_.Height() * s);
+    std::array<plat::Rect, plat::ChangedParts::kMost> enlarged;
+    for (int i = 0; i < count; ++i) {
+      const plat::Rect& r = parts[i];
+      CopyEnlarged(surface_, r, s, device_pixels_.Row(r.y * s) + r.x * s, device_pixels_.Width());
+      enlarged[i] = plat::Rect{r.x * s, r.y * s, r.w * s, r.h * s};
+    }
+    if (!x11_->Put(handle, device_pixels_, origin.x() * s, origin.y() * s, enlarged.data(), count))
+      return false;
+  }
   // Qt's backing store now lags behind the screen there, and Qt sends from it when the
   // window is uncovered: it is brought up to date at that moment.
   if (watched_window_ != &handle) {

@@ -77,7 +77,8 @@ class SurfaceView : public QWidget {
   // outside Qt's repaint; false (nothing done) where that cannot be done.
   bool PaintStraight(const plat::ChangedParts& parts);
   // Hands the parts (cut to the surface, in its pixels) to the X server from the
-  // surface's own memory; false (nothing sent) where that cannot be done.
+  // surface's own memory, or on a scaled screen from their enlargement; false (nothing
+  // sent) where that cannot be done.
   bool PutToX11(QWindow& handle, const QPoint& origin, const plat::Rect* parts, int count);
   bool CoveredByChild(const plat::ChangedParts& parts);
   bool CoveredByChildAnew(const plat::ChangedParts& parts);
@@ -96,6 +97,7 @@ class SurfaceView : public QWidget {
   bool last_parts_covered_ = false;
   std::unique_ptr<X11SharedSurface> x11_;  // frames straight from the surface, on X11
   bool x11_asked_ = false;
+  plat::Bitmap device_pixels_;        // the enlarged parts the X server reads, on a scaled screen
   QPointer<QWindow> watched_window_;  // the window whose exposes are caught
   // The box around what went to the X server straight and Qt's backing store lacks.
   plat::Rect behind_store_;
