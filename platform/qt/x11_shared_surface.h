@@ -1,9 +1,11 @@
 #pragma once
 // Frames the X server reads from the game's surface itself. The surface's pixels live in
 // memory files the server maps too (MIT-SHM, handed over by file descriptor), and each
-// changed part of a frame is one put-image request from there: nothing is copied on the
-// game's side, not even into Qt's backing store, which the window then catches up on
-// only when it is uncovered.
+// changed part of a frame is one put-image request from there: at scale 1 nothing is
+// copied on the game's side (on a scaled screen, only the enlargement), not even into
+// Qt's backing store, which the window then catches up on only when it is uncovered. On
+// a display reached over TCP the descriptor cannot pass, the server refuses the memory,
+// and frames go the usual way.
 
 #include <cstdint>
 #include <memory>
