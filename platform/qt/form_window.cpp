@@ -180,19 +180,21 @@ bool SurfaceView::PaintStraight(const plat::ChangedParts& parts) {
   QBackingStore* store = top->backingStore();
   if (!handle || !handle->isExposed() || !store) return false;
   const QPoint origin = mapTo(top, QPoint(0, 0));
-  // The parts cut to the surface, and where they are in the window.
+  // The parts cut to the surface.
   std::array<plat::Rect, plat::ChangedParts::kMost> shown;
-  std::array<QRect, plat::ChangedParts::kMost> rects;
   int count = 0;
   for (const plat::Rect& part : parts) {
     const plat::Rect r = plat::Intersect(part, surface_.Bounds());
-    if (r.Empty()) continue;
-    shown[count] = r;
-    rects[count++] = QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
+    if (!r.Empty()) shown[count++] = r;
   }
   if (count == 0) return true;
   if (PutToX11(*handle, origin, shown.data(), count)) return true;
-  const QRegion region = RegionOf(rects.data(), count);  // in the window's own pixels
+  std::array<QRect, plat::ChangedParts::kMost> rects;  // in the window's own pixels
+  for (int i = 0; i < count; ++i) {
+    const plat::Rect& r = shown[i];
+    rects[i] = QRect(origin.x() + r.x, origin.y() + r.y, r.w, r.h);
+  }
+  const QRegion region = RegionOf(rects.data(), count);
   const QImage* image = BackingStoreImage(*store);
   if (!image) return false;
   // Qt's begin-paint waits, on X11's shared memory, until the X server has read what was
@@ -244,14 +246,13 @@ bool SurfaceView::PutToX11(QWindow& handle, const QPoint& origin, const plat::Re
   if (s == 1) {
     if (!x11_->Put(handle, surface_, origin.x(), origin.y(), parts, count)) return false;
   } else {
-    // On a scaled screen the parts are enlarged into device pixels the server maps too.
-    if (device_pixels_.Memory() != &ServerMappableMemory())
-      device_pixels_.PlaceIn(&ServerMappableMemory());
-    device_pixels_.SetSize(surface_.Width() * s, surface_.Height() * s);
+    // On a scaled screen the parts go from the enlarged picture, which the server maps too.
+    if (enlarged_.constBits() != reinterpret_cast<const uchar*>(device_pixels_.Pixels().data()))
+      return false;
     std::array<plat::Rect, plat::ChangedParts::kMost> enlarged;
     for (int i = 0; i < count; ++i) {
       const plat::Rect& r = parts[i];
-      CopyEnlarged(surface_, r, s, device_pixels_.Row(r.y * s) + r.x * s, device_pixels_.Width());
+      Enlarge(r);
       enlarged[i] = plat::Rect{r.x * s, r.y * s, r.w * s, r.h * s};
     }
     if (!x11_->Put(handle, device_pixels_, origin.x() * s, origin.y() * s, enlarged.data(), count))
@@ -326,9 +327,14 @@ bool SurfaceView::Refresh(int scale) {
   if (!moved && scale == scale_ && fits) return true;
   scale_ = scale;
   enlarged_ = QImage();
-  // Filled part by part as the parts are painted.
+  // Filled part by part as the parts are painted or sent; on X11 in memory the X server
+  // maps too, so that the parts can be sent from it.
   if (scale_ > 1 && !shared_.isNull()) {
-    enlarged_ = QImage(shared_.width() * scale_, shared_.height() * scale_, QImage::Format_RGB32);
+    if (SurfacesGoStraightToX11()) device_pixels_.PlaceIn(&ServerMappableMemory());
+    device_pixels_.SetSize(shared_.width() * scale_, shared_.height() * scale_);
+    enlarged_ = QImage(reinterpret_cast<uchar*>(device_pixels_.Row(0)), device_pixels_.Width(),
+                       device_pixels_.Height(), static_cast<qsizetype>(device_pixels_.Width()) * 4,
+                       QImage::Format_RGB32);
   }
   return false;
 }
@@ -341,7 +347,8 @@ void SurfaceView::Enlarge(const plat::Rect& part) {
     return;
   }
   const std::ptrdiff_t pitch = enlarged_.bytesPerLine() / 4;
-  auto* bits = reinterpret_cast<std::uint32_t*>(enlarged_.bits());
+  // The picture wraps device_pixels_: asking for writable bits could detach it from them.
+  auto* bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(enlarged_.constBits()));
   CopyEnlarged(surface_, r, s, bits + r.y * s * pitch + r.x * s, pitch);
 }
 

@@ -86,8 +86,9 @@ class SurfaceView : public QWidget {
   static const QImage* BackingStoreImage(QBackingStore& store);
 
   const plat::Bitmap& surface_;
-  QImage shared_;    // the surface's own pixels
-  QImage enlarged_;  // device pixels, at a scale above 1
+  QImage shared_;               // the surface's own pixels
+  plat::Bitmap device_pixels_;  // at a scale above 1, the surface enlarged
+  QImage enlarged_;             // device_pixels_'s pixels, for Qt to paint from
   int scale_ = 1;
   const uchar* checked_bits_ = nullptr;  // the backing store memory last looked at
   bool shared_with_server_ = false;      // whether the window system shares it
@@ -97,7 +98,6 @@ class SurfaceView : public QWidget {
   bool last_parts_covered_ = false;
   std::unique_ptr<X11SharedSurface> x11_;  // frames straight from the surface, on X11
   bool x11_asked_ = false;
-  plat::Bitmap device_pixels_;        // the enlarged parts the X server reads, on a scaled screen
   QPointer<QWindow> watched_window_;  // the window whose exposes are caught
   // The box around what went to the X server straight and Qt's backing store lacks.
   plat::Rect behind_store_;
