@@ -347,6 +347,13 @@ TEST(SafeSaveTest, ASyncErrorFailsTheSaveUntilTheNewFileIsInPlace) {
   }));
 }
 
+// The credits' whole value, from the extension of a score file (0 for a file cut short).
+std::int32_t ValueIn(const Bytes& file) {
+  if (file.size() < 10) return 0;
+  return static_cast<std::int32_t>(std::uint32_t{file[6]} | std::uint32_t{file[7]} << 8 |
+                                   std::uint32_t{file[8]} << 16 | std::uint32_t{file[9]} << 24);
+}
+
 // A copy of the game killed at any moment of a save leaves the score file whole: the
 // old one or the new one, never a part of either and never none.
 TEST(SafeSaveTest, ASaveCutOffAtAnyMomentLeavesTheOldFileOrTheNew) {
@@ -366,14 +373,21 @@ TEST(SafeSaveTest, ASaveCutOffAtAnyMomentLeavesTheOldFileOrTheNew) {
         (void)WriteScoreFile(run.p().platform, value, value);
       }
     }
+    // Every other kill waits for a save to land first, so that the kills fall among saves
+    // however long a save takes on this disk.
+    if (kill % 2 == 1) {
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (ValueIn(ReadBytes(run.ScorePath())) <= last &&
+             std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
 
     const Bytes file = ReadBytes(run.ScorePath());
     ASSERT_EQ(file.size(), kScoreFileSize) << "after kill " << kill;
-    // The credits' whole value, from the extension; the rest must agree with it.
-    const std::int32_t value = file[6] | file[7] << 8 | file[8] << 16 | file[9] << 24;
+    const std::int32_t value = ValueIn(file);
     ASSERT_EQ(file, ScoreFileOf(value, value)) << "after kill " << kill;
     ASSERT_GE(value, last);
     advanced += value > last;
