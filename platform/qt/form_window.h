@@ -18,13 +18,14 @@
 
 #include "platform/controls.h"
 #include "platform/qt/maximise_guard.h"
-#include "platform/qt/x11_shared_surface.h"
 
 class QAction;
 class QMenuBar;
 class QPushButton;
 
 namespace qtui {
+
+class X11SharedSurface;
 
 // Where the window's requests go.
 class FormWindowEvents {

@@ -107,10 +107,6 @@ bool SurfacesGoStraightToX11() {
   return straight;
 }
 
-struct X11SharedSurface::Connection {
-  xcb_connection_t* xcb = nullptr;
-};
-
 std::unique_ptr<X11SharedSurface> X11SharedSurface::ForDisplay() {
   if (!SurfacesGoStraightToX11()) return nullptr;
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -126,16 +122,11 @@ std::unique_ptr<X11SharedSurface> X11SharedSurface::ForDisplay() {
       (version->major_version > 1 || (version->major_version == 1 && version->minor_version >= 2));
   std::free(version);
   if (!by_descriptor) return nullptr;
-  auto connection = std::make_unique<Connection>();
-  connection->xcb = c;
-  return std::unique_ptr<X11SharedSurface>(new X11SharedSurface(std::move(connection)));
+  return std::unique_ptr<X11SharedSurface>(new X11SharedSurface(c));
 }
 
-X11SharedSurface::X11SharedSurface(std::unique_ptr<Connection> connection)
-    : connection_(std::move(connection)) {}
-
 X11SharedSurface::~X11SharedSurface() {
-  xcb_connection_t* c = connection_->xcb;
+  xcb_connection_t* c = connection_;
   // Only on the connection it was made on, while that is still open; a closing one
   // lets the server drop what the program held.
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -149,7 +140,7 @@ X11SharedSurface::~X11SharedSurface() {
 
 bool X11SharedSurface::WindowTakesSurfacePixels(std::uint32_t window) {
   if (window == window_) return window_takes_;
-  xcb_connection_t* c = connection_->xcb;
+  xcb_connection_t* c = connection_;
   window_ = window;
   window_takes_ = false;
   if (gc_) xcb_free_gc(c, gc_);
@@ -181,7 +172,7 @@ const X11SharedSurface::Segment* X11SharedSurface::SegmentFor(std::uint64_t bloc
   for (const Segment& s : segments_) {
     if (s.block == block) return s.attached ? &s : nullptr;
   }
-  xcb_connection_t* c = connection_->xcb;
+  xcb_connection_t* c = connection_;
   // Segments of memory given back since are let go first.
   const MemoryFiles& files = Files();
   segments_.erase(std::remove_if(segments_.begin(), segments_.end(),
@@ -216,7 +207,7 @@ bool X11SharedSurface::Put(QWindow& window, const plat::Bitmap& surface, int ori
   if (!WindowTakesSurfacePixels(id)) return false;
   const Segment* segment = SegmentFor(block->id, block->fd);
   if (!segment) return false;
-  xcb_connection_t* c = connection_->xcb;
+  xcb_connection_t* c = connection_;
   const auto offset = static_cast<std::uint32_t>(
       reinterpret_cast<const char*>(surface.Pixels().data()) - block->base);
   for (int i = 0; i < count; ++i) {

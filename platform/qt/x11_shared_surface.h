@@ -14,6 +14,7 @@
 #include "platform/bitmap.h"
 
 class QWindow;
+struct xcb_connection_t;
 
 namespace qtui {
 
@@ -41,18 +42,17 @@ class X11SharedSurface {
            const plat::Rect* parts, int count);
 
  private:
-  struct Connection;
   struct Segment {
     std::uint64_t block = 0;
     std::uint32_t id = 0;
     bool attached = false;
   };
-  explicit X11SharedSurface(std::unique_ptr<Connection> connection);
+  explicit X11SharedSurface(xcb_connection_t* connection) : connection_(connection) {}
   // The server's segment for the memory block `block` of the memory file `fd`.
   const Segment* SegmentFor(std::uint64_t block, int fd);
   bool WindowTakesSurfacePixels(std::uint32_t window);
 
-  std::unique_ptr<Connection> connection_;
+  xcb_connection_t* connection_;  // Qt's own connection to the X server
   std::vector<Segment> segments_;
   std::uint32_t window_ = 0;  // the window last looked at, and what it takes
   bool window_takes_ = false;
