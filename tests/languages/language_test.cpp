@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,11 +118,8 @@ struct Seen {
 // Starts the real program without its sheet, under `locale`, and reads what it shows.
 Seen Play(const Locale& locale) {
   UseLocale(locale);
-  StartWith with;
-  with.sheet = false;
-  with.help_file = true;
-  with.translations = ZANDORIK_QM_DIR;
-  RealProgram rp(with);
+  RealProgram rp(StartWith{.sheet = false}, ZANDORIK_QM_DIR);
+  std::filesystem::copy_file(ZANDORIK_SOURCE_DIR "/data/ZANDORIK.HLP", rp.dir.File("ZANDORIK.HLP"));
   TForm1& f = rp.form();
   TAboutBox& box = *rp.p().AboutBox;
   qtui::ScreenProbe& probe = rp.probe;

@@ -33,18 +33,14 @@ InDirectory::~InDirectory() {
 RealProgram::Files::Files(const testing_support::TempDir& d, StartWith with) {
   testing_support::WriteGameData(d);
   if (!with.sheet) std::filesystem::remove(d.File("slot20.bmp"));
-  if (with.help_file) {
-    std::filesystem::copy_file(ZANDORIK_SOURCE_DIR "/data/ZANDORIK.HLP", d.File("ZANDORIK.HLP"),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
 }
 
-RealProgram::RealProgram(StartWith with)
+RealProgram::RealProgram(StartWith with, const std::string& translations)
     : files_(dir, with),
       in_dir_(dir.path()),
       backend(TestArgc(), TestArgv(), sound),
       probe(backend) {
-  if (!with.translations.empty()) backend.UseTranslationsFrom(with.translations);
+  if (!translations.empty()) backend.UseTranslationsFrom(translations);
   backend.SetErrorBoxHook([this](const std::string& title, const std::string& text) {
     error_boxes.push_back({title, text});
   });

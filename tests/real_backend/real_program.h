@@ -37,16 +37,14 @@ class InDirectory {
 // Options of a start.
 struct StartWith {
   bool sheet = true;
-  // The folder of the build's translations, loaded for the locale variables as they are
-  // before the program starts (empty: none, as a program that finds none beside it).
-  std::string translations;
-  // The help file of data/ in the game's folder.
-  bool help_file = false;
 };
 
 class RealProgram {
  public:
-  explicit RealProgram(StartWith with = {});
+  // `translations`: the folder of the build's translations, loaded for the locale
+  // variables as they are before the program starts (empty: none, as for a program that
+  // finds none beside it).
+  explicit RealProgram(StartWith with = {}, const std::string& translations = {});
   ~RealProgram();
 
   // Runs the message loop; `script` runs from inside it as soon as the loop runs.
