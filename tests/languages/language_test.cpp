@@ -106,6 +106,7 @@ std::vector<std::string> PlatformMessages() {
 
 struct Seen {
   std::vector<std::string> start_errors;
+  std::string title;
   std::vector<std::string> menu;
   std::string version_title;
   std::vector<std::string> version_texts;
@@ -129,6 +130,7 @@ Seen Play(const Locale& locale) {
   rp.Run([&] {
     ASSERT_TRUE(WaitUntil(
         probe, [&] { return rp.paints > 0; }, 10000));
+    seen.title = probe.Title(f);
     for (const plat::TMenuItem* item :
          {&f.game, &f.gamestart, &f.gameload, &f.gamesave, &f.gameend, &f.K1, &f.N2, &f.K2})
       seen.menu.push_back(probe.Text(*item));
@@ -153,6 +155,7 @@ Seen Play(const Locale& locale) {
 
 void ExpectShows(const Seen& seen, const Expected& want, const char* locale) {
   SCOPED_TRACE(locale);
+  EXPECT_EQ(seen.title, "Form1");  // in every language
   EXPECT_EQ(seen.menu, want.menu);
   ASSERT_EQ(seen.start_errors.size(), 1u);
   EXPECT_EQ(seen.start_errors[0], want.sheet_error);
