@@ -12,6 +12,7 @@ set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config          # the build
   qt6-base-dev libsdl2-mixer-dev            # the window and the sound
+  qt6-tools-dev qt6-l10n-tools              # the translations (lrelease, lupdate)
   libxcb1-dev libxcb-shm0-dev               # frames the X server reads from the game
   libglib2.0-dev                            # the event loop under Qt's
   fonts-ipafont-gothic                      # the game's Japanese fonts

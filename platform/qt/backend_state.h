@@ -16,6 +16,7 @@
 #include "platform/qt/input_hold.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/step_alarm.h"
+#include "platform/qt/translator_loader.h"
 #include "platform/sound_device.h"
 
 namespace qtui {
@@ -50,8 +51,11 @@ class QtBackend::State : public FormWindowEvents {
   void CloseRequested(plat::TForm& form) override;
 
   QtBackend& backend;
+  // Read before the application object is made, which sets the C library's locale.
+  DesktopLanguages languages;
   // Declared first so that it goes last: every widget and timer needs it.
   std::unique_ptr<QApplication> app;
+  TranslatorLoader translations;
   plat::SoundDevice& sound;
   QTimer pump;         // wakes the dispatcher when an event falls due
   StepAlarm alarm;     // ends the idle step's sleep on the tick

@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/qt/design_texts.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/game_button.h"
 #include "platform/qt/mapped_memory.h"
@@ -33,10 +34,6 @@ namespace {
 // A caption bar with only a close box, and a size the player cannot change.
 constexpr Qt::WindowFlags kCloseBoxOnly =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-QString Text(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // A label sizes itself to its text, as the old labels did; in a font a little wider
 // than the design's, the design's box would cut the text off.
@@ -429,18 +426,23 @@ void FormWindow::AddMenuItem(QWidget* container, plat::TMenuItem* item) {
     action = new QAction(container);
     action->setSeparator(true);
   } else if (!item->Items().empty()) {
-    auto* menu = new QMenu(Text(item->Caption), container);
+    auto* menu = new QMenu(Shown(item->Caption), container);
     menu->setFont(MenuFont());
     for (plat::TMenuItem* child : item->Items()) AddMenuItem(menu, child);
     action = menu->menuAction();
   } else {
-    action = new QAction(Text(item->Caption), container);
+    action = new QAction(Shown(item->Caption), container);
     QObject::connect(action, &QAction::triggered, [this, item] { events_.MenuChosen(*item); });
   }
   action->setEnabled(item->Enabled);
   action->setVisible(item->Visible);
   container->addAction(action);
   items_.emplace_back(item, MirroredItem{action, item->Visible, item->Enabled, item->Caption});
+}
+
+QString FormWindow::Shown(const std::string& caption) const {
+  // In the player's language, looked up under the form's name.
+  return ShownCaption(form_.Name, caption);
 }
 
 void FormWindow::Present() {
@@ -472,7 +474,7 @@ void FormWindow::Sync() {
   if (caption_ != form_.Caption || !title_set_) {
     title_set_ = true;
     caption_ = form_.Caption;
-    top_->setWindowTitle(Text(caption_));
+    top_->setWindowTitle(Shown(caption_));
   }
   if (style_ != form_.FormStyle) {
     style_ = form_.FormStyle;
@@ -485,7 +487,7 @@ void FormWindow::Sync() {
     if (mirror.visible != item->Visible) mirror.action->setVisible(mirror.visible = item->Visible);
     if (mirror.caption != item->Caption && !mirror.action->isSeparator()) {
       mirror.caption = item->Caption;
-      mirror.action->setText(Text(mirror.caption));
+      mirror.action->setText(Shown(mirror.caption));
     }
   }
   std::size_t index = 0;
@@ -561,8 +563,8 @@ void FormWindow::SyncControl(plat::TControl& control, std::size_t index) {
   }
   if (m.caption != control.Caption) {
     m.caption = control.Caption;
-    if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(Text(m.caption));
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Text(m.caption));
+    if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(Shown(m.caption));
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Shown(m.caption));
     place = true;
   }
   if (place) {

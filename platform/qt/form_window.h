@@ -150,6 +150,7 @@ class FormWindow {
     std::string caption;
   };
 
+  QString Shown(const std::string& caption) const;
   void BuildMenu();
   void AddMenuItem(QWidget* container, plat::TMenuItem* item);
   void SyncSize();

@@ -1,14 +1,19 @@
 #include "platform/qt/help_window.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "platform/qt/design_texts.h"
 
 namespace qtui {
 
@@ -27,7 +32,7 @@ HelpWindow::HelpWindow(QWidget* game)
   resize(kWidth, kHeight);
 }
 
-void HelpWindow::ShowFile(const QString& path, int menu_bottom) {
+void HelpWindow::ShowFile(const QString& path, int menu_bottom, const QStringList& sections) {
   const QFileInfo file(path);
   if (file.isFile() && file.isReadable()) {
     const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
@@ -38,11 +43,14 @@ void HelpWindow::ShowFile(const QString& path, int menu_bottom) {
       browser_->setSource(url, QTextDocument::HtmlResource);
     }
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? file.fileName() : title);
+    setWindowTitle(title.isEmpty() ? file.fileName() : ShownHelpTitle(title));
   } else {
     browser_->setSource(QUrl());
-    browser_->setHtml(QStringLiteral("<p>ヘルプファイル %1 が見つかりません</p>")
-                          .arg(file.fileName().toHtmlEscaped()));
+    browser_->setHtml(
+        QStringLiteral("<p>%1</p>")
+            .arg(QCoreApplication::translate("HelpWindow", "ヘルプファイル %1 が見つかりません")
+                     .arg(file.fileName())
+                     .toHtmlEscaped()));
     setWindowTitle(file.fileName());
   }
   browser_->verticalScrollBar()->setValue(0);
@@ -51,6 +59,24 @@ void HelpWindow::ShowFile(const QString& path, int menu_bottom) {
   show();
   raise();
   activateWindow();
+  for (const QString& section : sections) {
+    if (!HasAnchor(section)) continue;
+    browser_->scrollToAnchor(section);
+    break;
+  }
+}
+
+bool HelpWindow::HasAnchor(const QString& name) const {
+  for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+    }
+  }
+  return false;
+}
+
+QString HelpWindow::TopLineText() const {
+  return browser_->cursorForPosition(QPoint(1, 1)).block().text().trimmed();
 }
 
 QString HelpWindow::ShownText() const {

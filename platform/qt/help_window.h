@@ -7,6 +7,7 @@
 // missing file is reported in the window itself.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QKeyEvent;
@@ -19,10 +20,13 @@ class HelpWindow : public QWidget {
   // `game` is the game window, which the help window belongs to.
   explicit HelpWindow(QWidget* game);
 
-  // Shows `path` from its start, placed by the game window when first shown; the game
+  // Shows `path` at the first of `sections` (anchors named by language: "ja", "en") that
+  // it has, else from its start; placed by the game window when first shown. The game
   // window's menu bar ends `menu_bottom` pixels below the top of its client area.
-  void ShowFile(const QString& path, int menu_bottom);
+  void ShowFile(const QString& path, int menu_bottom, const QStringList& sections = {});
   QString ShownText() const;
+  // The text at the top of what the window shows.
+  QString TopLineText() const;
 
   // Where the help window goes: beside `game` (its frame, on the screen) if there is
   // room on the right or the left within `screen`, else centred on it, but not above
@@ -34,6 +38,7 @@ class HelpWindow : public QWidget {
 
  private:
   void PlaceByGame(int menu_bottom);
+  bool HasAnchor(const QString& name) const;
 
   QTextBrowser* browser_;
   bool placed_ = false;

@@ -21,6 +21,7 @@
 #include "platform/dispatcher.h"
 #include "platform/paint.h"
 #include "platform/qt/backend_state.h"
+#include "platform/qt/design_texts.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/no_display_exit.h"
 #include "platform/qt/teardown_watchdog.h"
@@ -92,7 +93,11 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 // --- State -----------------------------------------------------------------------------
 
 QtBackend::State::State(QtBackend& b, int& argc, char** argv, plat::SoundDevice& device)
-    : backend(b), app(MakeApplication(argc, argv)), sound(device) {
+    : backend(b),
+      languages(DesktopLanguagesOfThisProcess()),
+      app(MakeApplication(argc, argv)),
+      sound(device) {
+  translations.Load(FindTranslationsDir(), languages);
   pump.setSingleShot(true);
   pump.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pump, &QTimer::timeout, [this] { backend.Pump(); });
@@ -240,6 +245,15 @@ QtBackend::~QtBackend() {
 
 void QtBackend::SetErrorBoxHook(ErrorBoxHook hook) {
   state_->error_box_hook = std::move(hook);
+}
+
+void QtBackend::UseTranslationsFrom(const std::string& dir) {
+  state_->languages = DesktopLanguagesOfThisProcess();
+  state_->translations.Load(QString::fromStdString(dir), state_->languages);
+}
+
+std::string QtBackend::Language() const {
+  return state_->translations.Language();
 }
 
 void QtBackend::Attach(plat::TApplication& application) {
@@ -517,8 +531,10 @@ void QtBackend::ShowModal(plat::TForm& dialog) {
 
 void QtBackend::ShowErrorBox(const std::string& title, const std::string& text) {
   State& s = *state_;
+  // In the player's language; the game's message is in the design's words.
+  const QString shown = ShownErrorText(text);
   if (s.error_box_hook) {
-    s.error_box_hook(title, text);
+    s.error_box_hook(title, shown.toStdString());
     return;
   }
   QWidget* owner = nullptr;
@@ -527,7 +543,7 @@ void QtBackend::ShowErrorBox(const std::string& title, const std::string& text) 
     if (main && main->TopLevel()->isVisible()) owner = main->TopLevel();
   }
   Rearm();
-  QMessageBox::critical(owner, QString::fromStdString(title), QString::fromStdString(text));
+  QMessageBox::critical(owner, QString::fromStdString(title), shown);
 }
 
 bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/) {
@@ -537,7 +553,11 @@ bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/)
       s.application && s.application->MainForm ? s.WindowOf(*s.application->MainForm) : nullptr;
   if (!s.help) s.help = std::make_unique<HelpWindow>(main ? main->TopLevel() : nullptr);
   const int menu_bottom = main && main->MenuBar() ? main->MenuBar()->geometry().bottom() + 1 : 0;
-  s.help->ShowFile(QString::fromStdString(path), menu_bottom);
+  // At the section of the player's language (the help file has one in Japanese and one
+  // in English); a language without a section of its own reads the English one.
+  QStringList sections{QString::fromStdString(s.translations.Language())};
+  if (s.translations.Language() != kDesignLanguage) sections << QLatin1String(kFallbackLanguage);
+  s.help->ShowFile(QString::fromStdString(path), menu_bottom, sections);
   return true;
 }
 

@@ -38,6 +38,13 @@ class QtBackend final : public plat::Backend {
   using ErrorBoxHook = std::function<void(const std::string& title, const std::string& text)>;
   void SetErrorBoxHook(ErrorBoxHook hook);
 
+  // The translations are loaded, for the desktop's language, from beside the program
+  // (platform/qt/translator_loader.h). For tests: loads them from `dir` instead, for the
+  // locale variables as they are now; the windows made after this call show them.
+  void UseTranslationsFrom(const std::string& dir);
+  // The language the player reads: "ja" (the game's own texts), "en", "de", ...
+  std::string Language() const;
+
   // --- Backend ----------------------------------------------------------------------
   void Attach(plat::TApplication& application) override;
   std::int64_t NowMs() override;

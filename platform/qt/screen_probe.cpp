@@ -299,6 +299,16 @@ std::string ScreenProbe::HelpText() const {
   return help ? help->ShownText().toStdString() : std::string();
 }
 
+std::string ScreenProbe::HelpTitle() const {
+  const HelpWindow* help = backend_.state().help.get();
+  return help ? help->windowTitle().toStdString() : std::string();
+}
+
+std::string ScreenProbe::HelpTopLine() const {
+  const HelpWindow* help = backend_.state().help.get();
+  return help ? help->TopLineText().toStdString() : std::string();
+}
+
 plat::Rect ScreenProbe::HelpFrame() const {
   const HelpWindow* help = backend_.state().help.get();
   return help ? ToRect(help->frameGeometry()) : plat::Rect{};

@@ -89,6 +89,10 @@ class ScreenProbe {
   int HelpWindows() const;
   bool HelpShown() const;
   std::string HelpText() const;
+  std::string HelpTitle() const;
+  // The line of text at the top of what the help window shows (after it has scrolled to
+  // the section it opened at).
+  std::string HelpTopLine() const;
   // The help window's frame on the screen, and the game window's menu bar there.
   plat::Rect HelpFrame() const;
   plat::Rect MenuBarOnScreen(const plat::TForm& form) const;

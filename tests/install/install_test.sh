@@ -17,11 +17,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 for f in bin/zandorik bin/zandorik-odds libexec/zandorik/zandorik share/man/man6/zandorik.6 \
          share/applications/zandorik.desktop share/icons/hicolor/64x64/apps/zandorik.png \
          share/zandorik/slot20.bmp share/zandorik/pts.dat share/zandorik/ZANDORIK.HLP \
-         share/zandorik/bet.wav; do
+         share/zandorik/bet.wav share/zandorik/translations/zandorik_en.qm \
+         share/zandorik/translations/zandorik_ja.qm share/zandorik/translations/zandorik_de.qm; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 desktop-file-validate "$prefix/share/applications/zandorik.desktop" || fail "desktop entry"
 grep -q '^Exec=zandorik$' "$prefix/share/applications/zandorik.desktop" || fail "Exec"
+for key in 'Name\[ja\]' 'Comment\[ja\]' 'Keywords\[ja\]'; do
+  grep -q "^$key=" "$prefix/share/applications/zandorik.desktop" || fail "no $key in the desktop entry"
+done
 
 # The launcher, with the game replaced by a stand-in that reports where it runs.
 cat > "$prefix/libexec/zandorik/zandorik" <<'STUB'

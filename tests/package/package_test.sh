@@ -34,7 +34,9 @@ for f in data/*; do
 done
 for f in usr/share/applications/zandorik.desktop usr/share/icons/hicolor/64x64/apps/zandorik.png \
          usr/share/man/man6/zandorik.6.gz usr/share/man/man6/zandorik-odds.6.gz \
-         usr/share/doc/zandorik/copyright usr/share/doc/zandorik/changelog.gz; do
+         usr/share/doc/zandorik/copyright usr/share/doc/zandorik/changelog.gz \
+         $data/translations/zandorik_en.qm $data/translations/zandorik_ja.qm \
+         $data/translations/zandorik_de.qm; do
   [ -f "$root/$f" ] || fail "$f is not in the package"
 done
 outside=$(find "$root" -path "$root/usr/games" -prune -o -path "$root/usr/lib/games" -prune -o \
@@ -78,6 +80,11 @@ done
 desktop="$root/usr/share/applications/zandorik.desktop"
 desktop-file-validate "$desktop" || fail "desktop entry"
 grep -qx 'Exec=zandorik' "$desktop" && grep -qx 'Icon=zandorik' "$desktop" || fail "Exec or Icon"
+for key in 'Name\[ja\]' 'Comment\[ja\]' 'Keywords\[ja\]'; do
+  grep -q "^$key=" "$desktop" || fail "no $key in the desktop entry"
+done
+grep -q '<summary xml:lang="ja">' "$metainfo" && grep -q '<p xml:lang="ja">' "$metainfo" ||
+  fail "the metadata has no Japanese summary or description"
 
 # --- The manual pages: they open cleanly, and the odds page has every option -------------
 for page in zandorik zandorik-odds; do

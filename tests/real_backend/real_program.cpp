@@ -35,11 +35,12 @@ RealProgram::Files::Files(const testing_support::TempDir& d, StartWith with) {
   if (!with.sheet) std::filesystem::remove(d.File("slot20.bmp"));
 }
 
-RealProgram::RealProgram(StartWith with)
+RealProgram::RealProgram(StartWith with, const std::string& translations)
     : files_(dir, with),
       in_dir_(dir.path()),
       backend(TestArgc(), TestArgv(), sound),
       probe(backend) {
+  if (!translations.empty()) backend.UseTranslationsFrom(translations);
   backend.SetErrorBoxHook([this](const std::string& title, const std::string& text) {
     error_boxes.push_back({title, text});
   });

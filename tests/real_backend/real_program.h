@@ -41,7 +41,10 @@ struct StartWith {
 
 class RealProgram {
  public:
-  explicit RealProgram(StartWith with = {});
+  // `translations`: the folder of the build's translations, loaded for the locale
+  // variables as they are before the program starts (empty: none, as for a program that
+  // finds none beside it).
+  explicit RealProgram(StartWith with = {}, const std::string& translations = {});
   ~RealProgram();
 
   // Runs the message loop; `script` runs from inside it as soon as the loop runs.

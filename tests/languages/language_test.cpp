@@ -1,0 +1,217 @@
+// The real program in the player's language: the menus with their access letters, the
+// version box, an error box (and every message the platform raises) and the help window
+// come up in English under an English locale and exactly in the design's Japanese under
+// the C locale and a Japanese one; LANGUAGE=ja chooses Japanese under an English desktop,
+// and German, a third language, needs no code of its own.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/version1.h"
+#include "platform/errors.h"
+#include "platform/untyped_file.h"
+#include "tests/real_backend/real_program.h"
+
+namespace {
+
+using real_test::RealProgram;
+using real_test::StartWith;
+using real_test::WaitUntil;
+
+struct Locale {
+  const char* name;
+  const char* lc_all;
+  const char* lang;
+  const char* language;  // LANGUAGE
+};
+
+void UseLocale(const Locale& l) {
+  for (const auto& [variable, value] : {std::pair{"LC_ALL", l.lc_all},
+                                        {"LC_MESSAGES", nullptr},
+                                        {"LANG", l.lang},
+                                        {"LANGUAGE", l.language}}) {
+    if (value) {
+      setenv(variable, value, 1);
+    } else {
+      unsetenv(variable);
+    }
+  }
+}
+
+// Whether a text holds kana, kanji, full-width forms or the ideographic space.
+bool HasJapanese(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::uint32_t cp = c;
+    int length = 1;
+    if (c >= 0xF0) {
+      cp = c & 0x07, length = 4;
+    } else if (c >= 0xE0) {
+      cp = c & 0x0F, length = 3;
+    } else if (c >= 0xC0) {
+      cp = c & 0x1F, length = 2;
+    }
+    for (int k = 1; k < length && i + k < text.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += length;
+    if ((cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x4E00 && cp <= 0x9FFF) ||
+        (cp >= 0xFF00 && cp <= 0xFFEF))
+      return true;
+  }
+  return false;
+}
+
+// What the player reads, in one language.
+struct Expected {
+  std::vector<std::string> menu;  // game, gamestart, gameload, gamesave, gameend, K1, N2, K2
+  std::string sheet_error;
+  std::string version_title;
+  std::string help_title;
+  std::string help_top;  // the heading the help window opens at
+};
+
+const Expected kJapanese{{"ゲーム(&G)", "ゲーム開始(&N)", "ロード(&L)", "セーブ(&S)",
+                          "ゲーム終了(&X)", "ヘルプ(&H)", "バージョン(&V)", "ZANDORIK99ﾍﾙﾌﾟ"},
+                         "ﾌｧｲﾙ slot20.bmp は開けません.",
+                         "ﾊﾞｰｼﾞｮﾝ情報",
+                         "ZANDORIK ヘルプ",
+                         "ZANDORIK ヘルプ"};
+const Expected kEnglish{
+    {"&Game", "&New game", "&Load", "&Save", "E&xit", "&Help", "&Version", "ZANDORIK99 Help"},
+    "Cannot open the file slot20.bmp.",
+    "Version information",
+    "ZANDORIK Help",
+    "ZANDORIK — English"};
+const Expected kGerman{{"&Spiel", "&Neues Spiel", "&Laden", "&Speichern", "&Beenden", "&Hilfe",
+                        "&Version", "ZANDORIK99-Hilfe"},
+                       "Die Datei slot20.bmp kann nicht geöffnet werden.",
+                       "Versionsinformation",
+                       "ZANDORIK-Hilfe",
+                       "ZANDORIK — English"};  // no German section: the English one
+
+// Every message the platform raises, as the error box gets it.
+std::vector<std::string> PlatformMessages() {
+  std::vector<std::string> messages;
+  for (int code : {2, 3, 4, 5, 100, 101, 106, 31, 32, 103})
+    messages.push_back(plat::IoErrorMessage(code) + ".");
+  messages.push_back(plat::EFOpenError("slot20.bmp").Message() + ".");
+  messages.push_back(plat::EInvalidGraphic().Message() + ".");
+  messages.push_back(plat::EReadError().Message() + ".");
+  return messages;
+}
+
+struct Seen {
+  std::vector<std::string> start_errors;
+  std::string title;
+  std::vector<std::string> menu;
+  std::string version_title;
+  std::vector<std::string> version_texts;
+  std::string help_title;
+  std::string help_top;
+  std::vector<std::string> messages;  // PlatformMessages() as the error box shows them
+  std::string language;
+};
+
+// Starts the real program without its sheet, under `locale`, and reads what it shows.
+Seen Play(const Locale& locale) {
+  UseLocale(locale);
+  RealProgram rp(StartWith{.sheet = false}, ZANDORIK_QM_DIR);
+  std::filesystem::copy_file(ZANDORIK_SOURCE_DIR "/data/ZANDORIK.HLP", rp.dir.File("ZANDORIK.HLP"));
+  TForm1& f = rp.form();
+  TAboutBox& box = *rp.p().AboutBox;
+  qtui::ScreenProbe& probe = rp.probe;
+  Seen seen;
+  seen.language = rp.backend.Language();
+  for (const auto& e : rp.error_boxes) seen.start_errors.push_back(e.text);
+  rp.Run([&] {
+    ASSERT_TRUE(WaitUntil(
+        probe, [&] { return rp.paints > 0; }, 10000));
+    seen.title = probe.Title(f);
+    for (const plat::TMenuItem* item :
+         {&f.game, &f.gamestart, &f.gameload, &f.gamesave, &f.gameend, &f.K1, &f.N2, &f.K2})
+      seen.menu.push_back(probe.Text(*item));
+    probe.After(100, [&] {
+      seen.version_title = probe.Title(box);
+      for (const plat::TControl* c : box.Controls()) seen.version_texts.push_back(probe.Text(*c));
+      probe.PressEnter(box);
+    });
+    probe.Choose(f.N2);  // returns when the box has closed
+    probe.Choose(f.K2);
+    ASSERT_TRUE(WaitUntil(probe, [&] { return probe.HelpShown(); }));
+    probe.RunEventsFor(50);
+    seen.help_title = probe.HelpTitle();
+    seen.help_top = probe.HelpTopLine();
+    rp.error_boxes.clear();
+    for (const std::string& m : PlatformMessages()) rp.backend.ShowErrorBox("Zandorik", m);
+    for (const auto& e : rp.error_boxes) seen.messages.push_back(e.text);
+    f.Close();
+  });
+  return seen;
+}
+
+void ExpectShows(const Seen& seen, const Expected& want, const char* locale) {
+  SCOPED_TRACE(locale);
+  EXPECT_EQ(seen.title, "Form1");  // in every language
+  EXPECT_EQ(seen.menu, want.menu);
+  ASSERT_EQ(seen.start_errors.size(), 1u);
+  EXPECT_EQ(seen.start_errors[0], want.sheet_error);
+  EXPECT_EQ(seen.version_title, want.version_title);
+  EXPECT_EQ(seen.help_title, want.help_title);
+  EXPECT_EQ(seen.help_top, want.help_top);
+}
+
+TEST(Language, TheCLocaleAndJapaneseShowTheGamesOwnTexts) {
+  for (const Locale& l : {Locale{"C", nullptr, "C", nullptr},
+                          Locale{"POSIX, LANGUAGE ignored", "POSIX", "en_US.UTF-8", "en"},
+                          Locale{"ja_JP.UTF-8", nullptr, "ja_JP.UTF-8", nullptr},
+                          Locale{"LANGUAGE=ja on en_US.UTF-8", nullptr, "en_US.UTF-8", "ja"}}) {
+    const Seen seen = Play(l);
+    EXPECT_EQ(seen.language, "ja") << l.name;
+    ExpectShows(seen, kJapanese, l.name);
+    EXPECT_EQ(seen.version_texts,
+              (std::vector<std::string>{"", "ＺＡＮＤＯＲＩＫ\u3000’９９", "Verｓｉｏｎ\u30001.0",
+                                        "1999年12月 ZANDORIK制作室", "OK"}))
+        << l.name;
+    // Word for word what the platform raised.
+    EXPECT_EQ(seen.messages, PlatformMessages()) << l.name;
+  }
+}
+
+TEST(Language, AnEnglishDesktopReadsEveryTextInEnglish) {
+  for (const Locale& l : {Locale{"en_US.UTF-8", nullptr, "en_US.UTF-8", nullptr},
+                          Locale{"fr_FR.UTF-8, no French", nullptr, "fr_FR.UTF-8", nullptr}}) {
+    const Seen seen = Play(l);
+    EXPECT_EQ(seen.language, "en") << l.name;
+    ExpectShows(seen, kEnglish, l.name);
+    EXPECT_EQ(seen.version_texts,
+              (std::vector<std::string>{"", "ZANDORIK ’99", "Version 1.0",
+                                        "December 1999, ZANDORIK Studio", "OK"}))
+        << l.name;
+    // Each message a whole English sentence that names its file; none left in Japanese.
+    const std::vector<std::string> raised = PlatformMessages();
+    ASSERT_EQ(seen.messages.size(), raised.size());
+    for (std::size_t i = 0; i < raised.size(); ++i) {
+      const std::string& m = seen.messages[i];
+      EXPECT_FALSE(HasJapanese(m)) << raised[i] << " -> " << m;
+      EXPECT_TRUE(m.find("pts.dat") != std::string::npos ||
+                  m.find("slot20.bmp") != std::string::npos)
+          << m;
+      EXPECT_EQ(m.back(), '.') << m;
+    }
+    EXPECT_EQ(seen.messages[0], "The score file pts.dat was not found.");
+    EXPECT_EQ(seen.messages[9], "I/O error 103 on the score file pts.dat.");
+  }
+}
+
+TEST(Language, GermanNeedsNoCodeOfItsOwn) {
+  const Seen seen = Play(Locale{"de_DE.UTF-8", nullptr, "de_DE.UTF-8", nullptr});
+  EXPECT_EQ(seen.language, "de");
+  ExpectShows(seen, kGerman, "de_DE.UTF-8");
+  for (const std::string& m : seen.messages) EXPECT_FALSE(HasJapanese(m)) << m;
+}
+
+}  // namespace
