@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/start_problem.h"
 #include "app/version1.h"
 #include "rules/pay_lines.h"
 #include "tests/support/game_fixture.h"
@@ -149,6 +150,34 @@ TEST(StartUp, AfterASheetErrorTheHiScoreIsAsAtANormalStart) {
     const auto saved = testing_support::ReadBytes(fx.dir.File("pts.dat"));
     ASSERT_EQ(saved.size(), 14u);
     EXPECT_EQ(saved[10] | saved[11] << 8 | saved[12] << 16 | saved[13] << 24, 1000);
+  }
+}
+
+// What the launcher could not do reaches the player in the error box, in the game's words;
+// a line the game does not know shows nothing.
+TEST(StartUp, WhatTheLauncherCouldNotDoIsShown) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"home ", "ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます."},
+      {"folder /home/ann/.local/share/zandorik",
+       "ｹﾞｰﾑﾌｫﾙﾀﾞ /home/ann/.local/share/zandorik を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます."},
+      {"files /srv/games/zandorik",
+       "ｹﾞｰﾑﾌｫﾙﾀﾞ /srv/games/zandorik にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます."},
+      {"folder", nullptr},
+      {"", nullptr},
+      {"something else", nullptr},
+  };
+  for (const auto& [told, shown] : cases) {
+    SCOPED_TRACE(told);
+    GameFixture fx({.show = false});
+    fx.sim.error_boxes.clear();
+    ShowStartProblem(fx.p(), told);
+    if (!shown) {
+      EXPECT_TRUE(fx.sim.error_boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(fx.sim.error_boxes.size(), 1u);
+    EXPECT_EQ(fx.sim.error_boxes[0].text, shown);
+    EXPECT_EQ(fx.sim.error_boxes[0].title, "zandorik");
   }
 }
 
