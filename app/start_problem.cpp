@@ -13,7 +13,8 @@ std::optional<std::string> StartProblemText(const std::string& told) {
   const auto space = told.find(' ');
   const std::string word = told.substr(0, space);
   const std::string folder = space == std::string::npos ? std::string() : told.substr(space + 1);
-  if (word == "home") return std::string("ﾎｰﾑﾌｫﾙﾀﾞが設定されていません") + kPlayingFromInstalledData;
+  if (word == "home")
+    return std::string("ﾎｰﾑﾌｫﾙﾀﾞが設定されていません") + kPlayingFromInstalledData;
   if (folder.empty()) return std::nullopt;
   if (word == "folder") {
     return "ｹﾞｰﾑﾌｫﾙﾀﾞ " + folder + " を作れません" + kPlayingFromInstalledData;

@@ -4,10 +4,12 @@
 // below its menu bar) at the file's start, and reused for every later help command. It
 // belongs to the game window (the desktop keeps it with it), is not modal, stays usable
 // while the game is busy, as a separate help viewer would, and Escape closes it. A
-// missing file is reported in the window itself.
+// missing file, or one too large or too intricate for a help file, is reported in the
+// window itself.
 
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QKeyEvent;
 class QTextBrowser;
@@ -19,9 +21,11 @@ class HelpWindow : public QWidget {
   // `game` is the game window, which the help window belongs to.
   explicit HelpWindow(QWidget* game);
 
-  // Shows `path` from its start, placed by the game window when first shown; the game
-  // window's menu bar ends `menu_bottom` pixels below the top of its client area.
-  void ShowFile(const QString& path, int menu_bottom);
+  // Shows the file at `path` (the bytes the file system knows it by) from its start,
+  // placed by the game window when first shown; the game window's menu bar ends
+  // `menu_bottom` pixels below the top of its client area. A file a help file cannot be
+  // (help_file_reader.h) is reported in the window like a missing one, with the reason.
+  void ShowFile(const std::string& path, int menu_bottom);
   QString ShownText() const;
 
   // Where the help window goes: beside `game` (its frame, on the screen) if there is

@@ -537,7 +537,7 @@ bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/)
       s.application && s.application->MainForm ? s.WindowOf(*s.application->MainForm) : nullptr;
   if (!s.help) s.help = std::make_unique<HelpWindow>(main ? main->TopLevel() : nullptr);
   const int menu_bottom = main && main->MenuBar() ? main->MenuBar()->geometry().bottom() + 1 : 0;
-  s.help->ShowFile(QString::fromStdString(path), menu_bottom);
+  s.help->ShowFile(path, menu_bottom);
   return true;
 }
 
