@@ -98,6 +98,15 @@ links_to "$game/slot20.bmp" "$data/slot20.bmp" || fail "the stale sheet link was
 [ -z "$(find "$game" -maxdepth 1 -name '.start.*')" ] || fail "a start left its private folder"
 find "$game" -maxdepth 1 -name '*.new.*' -delete
 
+# A score file the player keeps elsewhere, through a link that leads nowhere for now (a
+# synced folder not there yet): the link stays, and the game plays in the folder.
+mv "$game/pts.dat" "$scratch/saved.dat"
+ln -s "$scratch/synced/pts.dat" "$game/pts.dat"
+start
+[ "$(cat "$HOME/ran-in")" = "$game" ] || fail "a dangling score link moved the game elsewhere"
+links_to "$game/pts.dat" "$scratch/synced/pts.dat" || fail "the player's score link was replaced"
+rm "$game/pts.dat" && mv "$scratch/saved.dat" "$game/pts.dat"
+
 # Starts at once on an empty home: every one of them plays in the game folder, and the
 # folder is whole afterwards.
 for n in 2 4 8; do
