@@ -19,7 +19,7 @@ namespace qtui {
 // window takes a tenth of a second or two to lay a file out.
 inline constexpr std::size_t kMostHelpBytes = 128 * 1024;
 inline constexpr int kMostHelpNesting = 32;
-inline constexpr int kMostHelpElements = 8192;
+inline constexpr int kMostHelpElements = 4096;
 
 struct HelpFileRead {
   enum class Outcome {

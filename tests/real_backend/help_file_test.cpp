@@ -90,7 +90,7 @@ TEST(HelpFile, WhatIsReadAndWhatIsRefused) {
       {"inline elements nested deep, closed only at the end",
        [&](const std::string& p) { WriteText(p, html + Nested("b", 100)); }, Outcome::kTooComplex},
       {"paragraphs never closed do not nest",
-       [&](const std::string& p) { WriteText(p, html + Repeated("<p>line", 5000)); },
+       [&](const std::string& p) { WriteText(p, html + Repeated("<p>line", 3000)); },
        Outcome::kRead},
       {"too many elements, however flat",
        [&](const std::string& p) { WriteText(p, html + Repeated("<br>", 20000)); },
