@@ -114,8 +114,6 @@ void TForm1::FormCreate() {
     sheet_error = std::current_exception();
   }
   if (!sheet_error) {
-    s.FirstPaintDone = 0;
-    s.NoticeShown = 0;
     SetOuterSize(window::kOuterSizeAtStart.x, window::kOuterSizeAtStart.y);
     Label1.Visible = false;
     Label2.Visible = false;
@@ -124,6 +122,8 @@ void TForm1::FormCreate() {
   // so a game there (on a black board) keeps the hi-score, pays as the rules say, and
   // no Save of it can lower the stored hi-score (it used to start from a hi-score of 0
   // and an empty pay table).
+  s.FirstPaintDone = 0;
+  s.NoticeShown = 0;
   s.HiScore = 1000;
   s.CellStopFrame = {60, 160, 80, 240, 320, 280, 100, 200, 120};
   s.PayTable = kPayTable;
