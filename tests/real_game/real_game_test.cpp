@@ -56,13 +56,13 @@ struct RealDataGame {
   std::unique_ptr<Program> program;
 };
 
-// The pay of the spin just drawn, on `lines` lines.
+// The pay of the spin just drawn, on `lines` lines, by the rules' pay table.
 std::int32_t Pay(const GameState& s, int lines) {
   std::int32_t total = 0;
   for (int n = 1; n <= lines; ++n) {
     const auto& c = kPayLines[n - 1].cells;
     const auto& sym = s.CellSymbol;
-    if (sym[c[0]] == sym[c[1]] && sym[c[1]] == sym[c[2]]) total += s.PayTable[sym[c[0]]];
+    if (sym[c[0]] == sym[c[1]] && sym[c[1]] == sym[c[2]]) total += kPayTable[sym[c[0]]];
   }
   return total;
 }
