@@ -1,5 +1,7 @@
 #include "app/zandorik40.h"
 
+#include <exception>
+
 #include "app/fonts.h"
 #include "app/program.h"
 #include "platform/bmp_reader.h"
@@ -101,21 +103,33 @@ void TForm1::FormCreate() {
   // score file with 0 credits and a hi-score of 0.
   gameload.Enabled = false;
   gamesave.Enabled = false;
-  // The sheet comes first: when it cannot be loaded, nothing below runs and the window
-  // keeps the rest of its design (client 593 x 371, labels shown).
-  program_.Sheet = std::make_unique<plat::Bitmap>();
-  *program_.Sheet = plat::LoadBmpFile(program_.platform.ResolvePath(kSheetFile), kSheetFile);
-  program_.SymbolStrip = CutSymbolStrip(*program_.Sheet);
+  // The sheet comes first: when it cannot be loaded, the window keeps the rest of its
+  // design (client 593 x 371, labels shown) and the error goes on to the error box.
+  std::exception_ptr sheet_error;
+  try {
+    program_.Sheet = std::make_unique<plat::Bitmap>();
+    *program_.Sheet = plat::LoadBmpFile(program_.platform.ResolvePath(kSheetFile), kSheetFile);
+    program_.SymbolStrip = CutSymbolStrip(*program_.Sheet);
+  } catch (...) {
+    sheet_error = std::current_exception();
+  }
+  if (!sheet_error) {
+    SetOuterSize(window::kOuterSizeAtStart.x, window::kOuterSizeAtStart.y);
+    Label1.Visible = false;
+    Label2.Visible = false;
+  }
+  // Better than the old way: the game's start values are set even after a sheet error,
+  // so a game there (on a black board) keeps the hi-score, pays as the rules say, and
+  // no Save of it can lower the stored hi-score (it used to start from a hi-score of 0
+  // and an empty pay table).
   s.FirstPaintDone = 0;
   s.NoticeShown = 0;
-  SetOuterSize(window::kOuterSizeAtStart.x, window::kOuterSizeAtStart.y);
-  Label1.Visible = false;
-  Label2.Visible = false;
   s.HiScore = 1000;
   s.CellStopFrame = {60, 160, 80, 240, 320, 280, 100, 200, 120};
   s.PayTable = kPayTable;
   for (int i = 0; i < kCellCount; ++i)
     s.CellStripY[i] = (program_.Random.Random(kSymbolCount) + 1) * sheet::kSymbolSize;
+  if (sheet_error) std::rethrow_exception(sheet_error);
 }
 
 void TForm1::FormClose() {

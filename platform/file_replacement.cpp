@@ -111,7 +111,7 @@ struct NewFile {
   std::string path;
   int error = 0;
 };
-NewFile CreateBeside(const std::string& directory, const std::string& base) {
+NewFile CreateBeside(const std::string& directory, const std::string& base, mode_t mode) {
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     std::uint64_t random = 0;
     if (::getrandom(&random, sizeof random, 0) != sizeof random) RaiseIoErrorFromErrno();
@@ -119,9 +119,8 @@ NewFile CreateBeside(const std::string& directory, const std::string& base) {
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random));
     NewFile created;
     created.path = directory + "/." + base + "." + suffix;
-    // Mode 0644 less the umask, as a file the game creates always had.
     created.fd = FileDescriptor(
-        ::open(created.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        ::open(created.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     created.error = created.fd.IsOpen() ? 0 : errno;
     if (created.error != EEXIST) return created;
   }
@@ -162,7 +161,12 @@ void ReplaceFileContents(Backend& backend, const std::string& name, const void* 
   const std::string directory = DirectoryOf(path);
   const std::optional<PresentFile> present = OpenPresentFile(path);
 
-  NewFile created = CreateBeside(directory, BaseNameOf(path));
+  // Better than the old way: a file replacing one is born with no more than its owner's
+  // bits of the old mode and takes the old identity before its first byte, so the new
+  // scores are never readable by anyone the old file kept out. A first file gets mode
+  // 0644 less the umask, as a file the game creates always had.
+  const mode_t creation_mode = present ? (present->info.st_mode & 0600) : 0644;
+  NewFile created = CreateBeside(directory, BaseNameOf(path), creation_mode);
   if (!created.fd.IsOpen()) {
     if (present && DirectoryRefusesNewFiles(created.error)) {
       WriteInPlace(*present, data, size);
@@ -171,8 +175,8 @@ void ReplaceFileContents(Backend& backend, const std::string& name, const void* 
     RaiseIoError(IoCodeFromErrno(created.error));
   }
   try {
-    WriteAll(created.fd.get(), data, size, 0);
     if (present) TakeOnIdentity(created.fd.get(), present->info);
+    WriteAll(created.fd.get(), data, size, 0);
     SyncOrRaise(created.fd.get());
     // Closed by hand: a failed close may mean the data never reached the disk.
     if (::close(created.fd.Release()) != 0 && errno != EINTR) RaiseIoErrorFromErrno();

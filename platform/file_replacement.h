@@ -12,10 +12,11 @@
 //      and stays as it is) and locked against the other copies of the game: 32 when
 //      another copy holds a lock on it; a file system that cannot lock counts as free.
 //   4. The new contents go into a new file beside it with a name no one can guess,
-//      created exclusively (never through a link, never over anything already there),
-//      given the old file's permission bits (and owner and group where the process may
-//      set them), and synced to the disk; any failure so far removes that file and
-//      nothing else, and raises its I/O error.
+//      created exclusively (never through a link, never over anything already there)
+//      with no more than the owner's bits of the old file's mode, given the old file's
+//      permission bits (and owner and group where the process may set them) before its
+//      first byte is written, and synced to the disk; any failure so far removes that
+//      file and nothing else, and raises its I/O error.
 //   5. One rename puts it in the present file's place, and the directory is synced so
 //      that the rename itself survives a power loss. After the rename the save has
 //      happened: a failure from here on is not reported.

@@ -1,11 +1,13 @@
 #include "platform/qt/help_window.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -14,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/qt/design_texts.h"
+#include "platform/qt/help_file_reader.h"
 
 namespace qtui {
 
@@ -32,26 +35,34 @@ HelpWindow::HelpWindow(QWidget* game)
   resize(kWidth, kHeight);
 }
 
-void HelpWindow::ShowFile(const QString& path, int menu_bottom, const QStringList& sections) {
-  const QFileInfo file(path);
-  if (file.isFile() && file.isReadable()) {
-    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-    // The help file is HTML whatever its name says.
-    if (browser_->source() == url) {
-      browser_->reload();
-    } else {
-      browser_->setSource(url, QTextDocument::HtmlResource);
-    }
-    const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? file.fileName() : ShownHelpTitle(title));
-  } else {
+void HelpWindow::ShowFile(const std::string& path, int menu_bottom,
+                          const QStringList& sections) {
+  // Opened by the bytes of its path: a folder named in no encoding still has the file.
+  const QString name = QFile::decodeName(QByteArray::fromStdString(path)).section('/', -1);
+  const HelpFileRead read = ReadHelpFile(path);
+  if (read.outcome == HelpFileRead::Outcome::kRead) {
+    // The help file is HTML whatever its name says; its own charset, else UTF-8.
+    const QByteArray bytes = QByteArray::fromStdString(read.html);
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
     browser_->setSource(QUrl());
-    browser_->setHtml(
-        QStringLiteral("<p>%1</p>")
-            .arg(QCoreApplication::translate("HelpWindow", "ヘルプファイル %1 が見つかりません")
-                     .arg(file.fileName())
-                     .toHtmlEscaped()));
-    setWindowTitle(file.fileName());
+    browser_->setHtml(decoder.decode(bytes));
+    const QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() ? name : ShownHelpTitle(title));
+  } else {
+    // Better than reading any file: one larger or more intricate than a help file can
+    // need is refused, with the reason, before it is read or laid out (see
+    // help_file_reader.h).
+    const char* text = "ヘルプファイル %1 が見つかりません";
+    if (read.outcome == HelpFileRead::Outcome::kTooLarge) {
+      text = "ヘルプファイル %1 は大きすぎて表示できません";
+    } else if (read.outcome == HelpFileRead::Outcome::kTooComplex) {
+      text = "ヘルプファイル %1 は複雑すぎて表示できません";
+    }
+    browser_->setSource(QUrl());
+    browser_->setHtml(QStringLiteral("<p>%1</p>").arg(
+        QCoreApplication::translate("HelpWindow", text).arg(name).toHtmlEscaped()));
+    setWindowTitle(name);
   }
   browser_->verticalScrollBar()->setValue(0);
   browser_->horizontalScrollBar()->setValue(0);

@@ -4,11 +4,13 @@
 // below its menu bar) at the file's start, and reused for every later help command. It
 // belongs to the game window (the desktop keeps it with it), is not modal, stays usable
 // while the game is busy, as a separate help viewer would, and Escape closes it. A
-// missing file is reported in the window itself.
+// missing file, or one too large or too intricate for a help file, is reported in the
+// window itself.
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
 class QKeyEvent;
 class QTextBrowser;
@@ -20,10 +22,12 @@ class HelpWindow : public QWidget {
   // `game` is the game window, which the help window belongs to.
   explicit HelpWindow(QWidget* game);
 
-  // Shows `path` at the first of `sections` (anchors named by language: "ja", "en") that
-  // it has, else from its start; placed by the game window when first shown. The game
-  // window's menu bar ends `menu_bottom` pixels below the top of its client area.
-  void ShowFile(const QString& path, int menu_bottom, const QStringList& sections = {});
+  // Shows the file at `path` (the bytes the file system knows it by) at the first of
+  // `sections` (anchors named by language: "ja", "en") that it has, else from its start;
+  // placed by the game window when first shown. The game window's menu bar ends
+  // `menu_bottom` pixels below the top of its client area. A file a help file cannot be
+  // (help_file_reader.h) is reported in the window like a missing one, with the reason.
+  void ShowFile(const std::string& path, int menu_bottom, const QStringList& sections = {});
   QString ShownText() const;
   // The text at the top of what the window shows.
   QString TopLineText() const;

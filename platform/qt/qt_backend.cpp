@@ -557,7 +557,7 @@ bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/)
   // in English); a language without a section of its own reads the English one.
   QStringList sections{QString::fromStdString(s.translations.Language())};
   if (s.translations.Language() != kDesignLanguage) sections << QLatin1String(kFallbackLanguage);
-  s.help->ShowFile(QString::fromStdString(path), menu_bottom, sections);
+  s.help->ShowFile(path, menu_bottom, sections);
   return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "app/start_problem.h"
 #include "app/version1.h"
+#include "rules/pay_lines.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -52,9 +54,9 @@ TEST(StartUp, TheMenuInItsOrder) {
   EXPECT_EQ(f.K2.Caption, "ZANDORIK99ﾍﾙﾌﾟ");
 }
 
-// A sheet that cannot be loaded stops FormCreate at its first step: the error box, then
-// the window in its design state (but for Load and Save, which wait for a game), running
-// on with an empty sheet.
+// A sheet that cannot be loaded: the error box, then the window in its design state (but
+// for Load and Save, which wait for a game), running on with an empty sheet, and the
+// game's own start values set as at a normal start.
 TEST(StartUp, ASheetThatCannotBeLoaded) {
   struct Case {
     const char* what;
@@ -106,8 +108,11 @@ TEST(StartUp, ASheetThatCannotBeLoaded) {
     EXPECT_EQ(f.ClientHeight(), 371);
     EXPECT_TRUE(f.Label1.Visible && f.Label2.Visible);
     EXPECT_FALSE(f.gameload.Enabled || f.gamesave.Enabled);
-    EXPECT_EQ(fx.state().HiScore, 0);
-    EXPECT_EQ(fx.state().CellStripY, GameState::Cells{});
+    EXPECT_EQ(fx.state().HiScore, 1000);
+    EXPECT_EQ(fx.state().PayTable, kPayTable);
+    EXPECT_EQ(fx.state().CellStopFrame,
+              (GameState::Cells{60, 160, 80, 240, 320, 280, 100, 200, 120}));
+    EXPECT_EQ(fx.state().CellStripY, (GameState::Cells{64, 64, 448, 128, 128, 320, 192, 128, 192}));
     EXPECT_TRUE(fx.p().SheetBitmap().IsEmpty());
     EXPECT_NE(fx.p().AboutBox, nullptr);  // start-up went on with the version dialog
     EXPECT_TRUE(f.Visible);
@@ -129,6 +134,51 @@ TEST(StartUp, AfterASheetErrorSaveWaitsForAGame) {
   fx.NewGameAndFill();
   EXPECT_TRUE(fx.sim.Choose(fx.form().gamesave));
   EXPECT_EQ(testing_support::ReadBytes(fx.dir.File("pts.dat"))[0], 50);
+}
+
+// The hi-score after a sheet error is the one a normal start gives: the starting score
+// file's byte (232) merged into 1000, never 232 alone, and a Save keeps it whole.
+TEST(StartUp, AfterASheetErrorTheHiScoreIsAsAtANormalStart) {
+  for (const bool sheet : {true, false}) {
+    SCOPED_TRACE(sheet ? "with the sheet" : "without the sheet");
+    GameFixture fx({.score = testing_support::Bytes{0x32, 0xe8}, .show = false});
+    if (!sheet) std::remove(fx.dir.File("slot20.bmp").c_str());
+    fx.Start(true);
+    fx.NewGameAndFill();
+    EXPECT_EQ(fx.state().HiScore, 1000);
+    EXPECT_TRUE(fx.sim.Choose(fx.form().gamesave));
+    const auto saved = testing_support::ReadBytes(fx.dir.File("pts.dat"));
+    ASSERT_EQ(saved.size(), 14u);
+    EXPECT_EQ(saved[10] | saved[11] << 8 | saved[12] << 16 | saved[13] << 24, 1000);
+  }
+}
+
+// What the launcher could not do reaches the player in the error box, in the game's words;
+// a line the game does not know shows nothing.
+TEST(StartUp, WhatTheLauncherCouldNotDoIsShown) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"home ", "ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます."},
+      {"folder /home/ann/.local/share/zandorik",
+       "ｹﾞｰﾑﾌｫﾙﾀﾞ /home/ann/.local/share/zandorik を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます."},
+      {"files /srv/games/zandorik",
+       "ｹﾞｰﾑﾌｫﾙﾀﾞ /srv/games/zandorik にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます."},
+      {"folder", nullptr},
+      {"", nullptr},
+      {"something else", nullptr},
+  };
+  for (const auto& [told, shown] : cases) {
+    SCOPED_TRACE(told);
+    GameFixture fx({.show = false});
+    fx.sim.error_boxes.clear();
+    ShowStartProblem(fx.p(), told);
+    if (!shown) {
+      EXPECT_TRUE(fx.sim.error_boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(fx.sim.error_boxes.size(), 1u);
+    EXPECT_EQ(fx.sim.error_boxes[0].text, shown);
+    EXPECT_EQ(fx.sim.error_boxes[0].title, "zandorik");
+  }
 }
 
 TEST(StartUp, ClosingTheWindowReleasesTheSheetAndEndsTheProgram) {

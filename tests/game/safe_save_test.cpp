@@ -347,6 +347,50 @@ TEST(SafeSaveTest, ASyncErrorFailsTheSaveUntilTheNewFileIsInPlace) {
   }));
 }
 
+// The new file has no more permission than the old one from the moment it exists: caught
+// at its first byte (the write fails, and so does removing the new file, which is thus
+// left as it was then), it already has the old file's mode, owner and group.
+TEST(SafeSaveTest, TheNewFileIsBornWithTheOldFilesMode) {
+  struct Case {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+  };
+  std::vector<Case> cases = {{0600, ::geteuid(), ::getegid()}, {0400, ::geteuid(), ::getegid()}};
+  if (::geteuid() == 0) cases.push_back({0640, kNobody, kNobody});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    GameInPlay run;
+    ::chmod(run.ScorePath().c_str(), c.mode);
+    if (c.owner != ::geteuid()) {
+      ASSERT_EQ(::chown(run.ScorePath().c_str(), c.owner, c.group), 0);
+    }
+    // Only a privileged player can save over a write-protected file at all.
+    if ((c.mode & 0200) == 0 && ::geteuid() != 0) continue;
+    const std::set<std::string> before = Listing(run.dir.path());
+    EXPECT_TRUE(InChild([&] {
+      const mode_t umask_was = ::umask(0);
+      FailSystemCall(SYS_pwrite64, EIO);
+      FailSystemCall(SYS_unlink, EPERM);
+      FailSystemCall(SYS_unlinkat, EPERM);
+      run.SaveAs(300, 1500);
+      ::umask(umask_was);
+      EXPECT_EQ(ErrorTexts(run.sim), std::vector<std::string>{"I/O ｴﾗｰ (31)."});
+    }));
+    EXPECT_EQ(ReadBytes(run.ScorePath()), ScoreFileOf(123, 4567));
+    std::vector<std::string> left;
+    for (const std::string& name : Listing(run.dir.path())) {
+      if (!before.count(name)) left.push_back(name);
+    }
+    ASSERT_EQ(left.size(), 1u) << "the unfinished new file was not left to look at";
+    const struct stat st = LinkStat(run.dir.File(left[0]));
+    EXPECT_EQ(st.st_size, 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    EXPECT_EQ(st.st_uid, c.owner);
+    EXPECT_EQ(st.st_gid, c.group);
+  }
+}
+
 // The credits' whole value, from the extension of a score file (0 for a file cut short).
 std::int32_t ValueIn(const Bytes& file) {
   if (file.size() < 10) return 0;

@@ -28,9 +28,16 @@ for key in 'Name\[ja\]' 'Comment\[ja\]' 'Keywords\[ja\]'; do
 done
 
 # The launcher, with the game replaced by a stand-in that reports where it runs.
+# With RAN_IN, a folder, it notes each start there under its pid (the launcher's, which
+# execs it), with what the launcher could not do.
 cat > "$prefix/libexec/zandorik/zandorik" <<'STUB'
 #!/bin/sh
-pwd > "$HOME/ran-in"
+if [ -n "${RAN_IN:-}" ]; then
+  pwd > "$RAN_IN/$$.ran"
+  printf '%s\n' "${ZANDORIK_START_PROBLEM:-}" > "$RAN_IN/$$.problem"
+else
+  pwd > "$HOME/ran-in"
+fi
 STUB
 chmod +x "$prefix/libexec/zandorik/zandorik"
 export HOME="$scratch/home"
@@ -74,4 +81,97 @@ start
 # XDG_DATA_HOME is honoured when it is an absolute path.
 XDG_DATA_HOME="$scratch/xdg" "$prefix/bin/zandorik"
 [ "$(cat "$HOME/ran-in")" = "$scratch/xdg/zandorik" ] || fail "XDG_DATA_HOME ignored"
+
+# Links planted under the names the old launcher made its new links at (the name with
+# ".new." and the next process numbers), pointing at a folder of the player's own with a
+# file of the same name, beside a stale link: the start goes round them all, and the
+# player's file stays as it was.
+mkdir -p "$HOME/Documents"
+printf 'MY PICTURE' > "$HOME/Documents/slot20.bmp"
+rm -f "$game/slot20.bmp"
+ln -s "$scratch/moved/slot20.bmp" "$game/slot20.bmp"
+# (Planted by one process, so that the planting takes none of the numbers it plants for.)
+perl -e 'my ($game, $docs) = @ARGV; for my $pid ($$ + 1 .. $$ + 400) {
+  symlink($docs, "$game/slot20.bmp.new.$pid") or die;
+  symlink("$docs/slot20.bmp", "$game/ZANDORIK.HLP.new.$pid") or die; }' "$game" "$HOME/Documents"
+start
+[ "$(cat "$HOME/Documents/slot20.bmp")" = "MY PICTURE" ] && [ ! -L "$HOME/Documents/slot20.bmp" ] ||
+  fail "the start wrote through a planted link into the player's folder"
+[ "$(ls "$HOME/Documents")" = slot20.bmp ] || fail "the start put something into the player's folder"
+links_to "$game/slot20.bmp" "$data/slot20.bmp" || fail "the stale sheet link was not pointed here"
+[ -z "$(find "$game" -maxdepth 1 -name '.start.*')" ] || fail "a start left its private folder"
+find "$game" -maxdepth 1 -name '*.new.*' -delete
+
+# A score file the player keeps elsewhere, through a link that leads nowhere for now (a
+# synced folder not there yet): the link stays, and the game plays in the folder.
+mv "$game/pts.dat" "$scratch/saved.dat"
+ln -s "$scratch/synced/pts.dat" "$game/pts.dat"
+start
+[ "$(cat "$HOME/ran-in")" = "$game" ] || fail "a dangling score link moved the game elsewhere"
+links_to "$game/pts.dat" "$scratch/synced/pts.dat" || fail "the player's score link was replaced"
+rm "$game/pts.dat" && mv "$scratch/saved.dat" "$game/pts.dat"
+
+# Starts at once on an empty home: every one of them plays in the game folder, and the
+# folder is whole afterwards.
+for n in 2 4 8; do
+  for round in 1 2 3 4 5; do
+    export HOME="$scratch/home-$n-$round"
+    mkdir -p "$HOME/ran"
+    pids=()
+    for i in $(seq "$n"); do
+      RAN_IN="$HOME/ran" env -u XDG_DATA_HOME "$prefix/bin/zandorik" 2>>"$HOME/errors" &
+      pids+=($!)
+    done
+    for pid in "${pids[@]}"; do
+      wait "$pid" || fail "$n at once, round $round: a start ended with $? ($(cat "$HOME/errors"))"
+    done
+    [ "$(cat "$HOME"/ran/*.ran | sort -u)" = "$HOME/.local/share/zandorik" ] &&
+      [ "$(ls "$HOME"/ran/*.ran | wc -l)" -eq "$n" ] || fail "$n at once: not every start played"
+    [ -z "$(cat "$HOME"/ran/*.problem | sort -u)" ] || fail "$n at once: $(cat "$HOME"/ran/*.problem)"
+    [ ! -s "$HOME/errors" ] || fail "$n at once: $(cat "$HOME/errors")"
+    cmp -s "$HOME/.local/share/zandorik/pts.dat" "$data/pts.dat" &&
+      [ ! -L "$HOME/.local/share/zandorik/pts.dat" ] || fail "$n at once: the score file"
+    links_to "$HOME/.local/share/zandorik/bet.wav" "$data/bet.wav" || fail "$n at once: a link"
+  done
+done
+export HOME="$scratch/home"
+
+# Where the game folder cannot be made or filled, the game plays from the installed data
+# and is told why (it shows that in its error box); the exit code is the game's.
+as_player=()  # the root who runs the tests would be let through by any folder's mode
+if [ "$(id -u)" -eq 0 ]; then as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+chmod -R a+rX "$scratch"
+fixed_home="$scratch/fixed-home"
+mkdir -p "$fixed_home/.local/share" "$fixed_home/read-only/zandorik"
+chmod 555 "$fixed_home" "$fixed_home/.local/share" "$fixed_home/read-only/zandorik"
+ran="$scratch/ran-fallback"
+mkdir -p "$ran" && chmod 777 "$ran"
+fallback() {  # expected problem word, expected folder, then env settings
+  local word=$1 folder=$2
+  shift 2
+  rm -f "$ran"/*
+  env -u XDG_DATA_HOME "$@" RAN_IN="$ran" "${as_player[@]}" "$prefix/bin/zandorik" \
+    2>"$ran/stderr" || fail "$word: the launcher ended with $?"
+  [ "$(cat "$ran"/*.ran)" = "$data" ] || fail "$word: runs in $(cat "$ran"/*.ran), not $data"
+  [ "$(cat "$ran"/*.problem)" = "$word $folder" ] ||
+    fail "$word: the game was told '$(cat "$ran"/*.problem)'"
+  grep -q "playing from $data" "$ran/stderr" || fail "$word: stderr says $(cat "$ran/stderr")"
+}
+fallback home "" -u HOME
+fallback home "" HOME=
+fallback folder "$fixed_home/.local/share/zandorik" HOME="$fixed_home"
+fallback files "$fixed_home/read-only/zandorik" XDG_DATA_HOME="$fixed_home/read-only"
+chmod -R u+w "$fixed_home"
+
+# The game folder under a folder whose name is not UTF-8.
+odd=$(printf '%s/\377\376' "$scratch")
+rm -f "$ran"/*
+XDG_DATA_HOME="$odd" RAN_IN="$ran" "$prefix/bin/zandorik" || fail "odd name: exit $?"
+[ "$(cat "$ran"/*.ran)" = "$odd/zandorik" ] && [ -z "$(cat "$ran"/*.problem)" ] ||
+  fail "a folder name that is not UTF-8 was not played in"
+links_to "$odd/zandorik/ZANDORIK.HLP" "$data/ZANDORIK.HLP" || fail "odd name: the help link"
+
+# Where the game cannot start, the exit code says so.
+chmod -x "$prefix/libexec/zandorik/zandorik"
+if start 2>/dev/null; then fail "a start without a program ended with 0"; fi
 echo "install: ok"

@@ -25,8 +25,9 @@ using real_test::WaitUntil;
 // The data folder copied into a temporary directory, which is the working directory
 // while the program runs, as when the player starts it there.
 struct RealDataGame {
-  RealDataGame()
-      : files(dir),
+  // `without`: a data file left out of the copy.
+  explicit RealDataGame(const char* without = nullptr)
+      : files(dir, without),
         in_dir(dir.path()),
         backend(real_test::TestArgc(), real_test::TestArgv(), sound),
         probe(backend) {
@@ -37,8 +38,9 @@ struct RealDataGame {
   ~RealDataGame() { program.reset(); }
 
   struct CopiedData {
-    explicit CopiedData(const testing_support::TempDir& to) {
+    CopiedData(const testing_support::TempDir& to, const char* without) {
       for (const auto& entry : std::filesystem::directory_iterator(ZANDORIK_DATA_DIR)) {
+        if (without && entry.path().filename() == without) continue;
         std::filesystem::copy_file(entry.path(), to.File(entry.path().filename().string()));
       }
     }
@@ -54,13 +56,13 @@ struct RealDataGame {
   std::unique_ptr<Program> program;
 };
 
-// The pay of the spin just drawn, on `lines` lines.
+// The pay of the spin just drawn, on `lines` lines, by the rules' pay table.
 std::int32_t Pay(const GameState& s, int lines) {
   std::int32_t total = 0;
   for (int n = 1; n <= lines; ++n) {
     const auto& c = kPayLines[n - 1].cells;
     const auto& sym = s.CellSymbol;
-    if (sym[c[0]] == sym[c[1]] && sym[c[1]] == sym[c[2]]) total += s.PayTable[sym[c[0]]];
+    if (sym[c[0]] == sym[c[1]] && sym[c[1]] == sym[c[2]]) total += kPayTable[sym[c[0]]];
   }
   return total;
 }
@@ -131,6 +133,53 @@ TEST(RealGame, NewGameBetsAndASpinOnTheGamesOwnData) {
 
   EXPECT_GE(won, 0) << "the spin never ran";
   EXPECT_TRUE(g.error_boxes.empty());
+}
+
+// Without the sheet the game starts after its error box and plays on a black board, but
+// as a game: the starting score file's hi-score byte merges into 1000 as at a normal
+// start, a Save keeps that whole, and a spin on all eight lines pays as the rules say.
+TEST(RealGame, AGameAfterASheetErrorKeepsTheHiScoreAndPays) {
+  RealDataGame g("slot20.bmp");
+  Program& p = *g.program;
+  TForm1& f = *p.Form1;
+  GameState& s = p.State;
+  qtui::ScreenProbe& probe = g.probe;
+  std::int32_t won = -1;
+  g.probe.After(0, [&] {
+    ASSERT_TRUE(WaitUntil(
+        probe, [&] { return s.FirstPaintDone == 1; }, 20000));
+    probe.Choose(f.gamestart);
+    ASSERT_TRUE(WaitUntil(probe, [&] { return s.Credits == 50 && probe.Enabled(f.BitBtn3); }));
+    EXPECT_EQ(s.HiScore, 1000);
+    probe.Choose(f.gamesave);
+    const auto saved = testing_support::ReadBytes(g.dir.File("pts.dat"));
+    ASSERT_EQ(saved.size(), 14u);
+    EXPECT_EQ(saved[10] | saved[11] << 8 | saved[12] << 16 | saved[13] << 24, 1000)
+        << "the saved hi-score";
+
+    probe.Click(f.BitBtn1);  // MAXBET: all eight lines
+    ASSERT_TRUE(
+        WaitUntil(probe, [&] { return s.BetLines == 8 && f.Timer_maxbet.Interval() == 0; }));
+    probe.Click(f.BitBtn3);
+    won = Pay(s, 8);
+    EXPECT_EQ(s.PayoutPending, won);
+    ASSERT_TRUE(WaitUntil(
+        probe, [&] { return f.Timer_add.Interval() == 0 && probe.Enabled(f.BitBtn3); },
+        (won + 2) * 155 + 3000));
+    EXPECT_EQ(s.Credits, 42 + won);
+    f.Close();
+  });
+  g.probe.After(120000, [&] {
+    if (g.program && f.Visible) {
+      ADD_FAILURE() << "the game did not end in time";
+      f.Close();
+    }
+  });
+  p.Run();
+
+  EXPECT_GE(won, 0) << "the spin never ran";
+  EXPECT_EQ(g.error_boxes, std::vector<std::string>{"ﾌｧｲﾙ slot20.bmp は開けません."});
+  EXPECT_EQ(s.PayTable, kPayTable);
 }
 
 }  // namespace

@@ -7,9 +7,15 @@
 // (or never, when it is made on a greyed button: BET during a spin).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/program.h"
@@ -17,6 +23,7 @@
 #include "platform/timer.h"
 #include "tests/real_backend/real_program.h"
 #include "tests/real_liveness/ping_probe.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -195,6 +202,112 @@ TEST(RealLiveness, ThroughAFanfarePlayedToItsEnd) {
     ExpectAliveAndHolding(seen, watch, 2000 - 50);
     rp.form().Close();
   });
+}
+
+// The peak of the process's resident memory so far, in kB.
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// Help files no help file needs to be: nested <div>s whose layout grows with the square
+// of their depth, a hundred megabytes of text, two gigabytes of nothing. The help window
+// says so at once; the menu answers the desktop throughout, and the memory stays where
+// it was. The game's own help file, and the largest file of plain text that is shown,
+// open as quickly.
+TEST(RealLiveness, ThroughHelpFilesNoHelpNeeds) {
+  RealProgram rp;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* shown;
+  };
+  const auto text = [](const std::string& path, const std::string& body) {
+    testing_support::WriteBytes(path, std::vector<std::uint8_t>(body.begin(), body.end()));
+  };
+  const auto divs = [](std::size_t bytes) {
+    std::string s = "<html><body>";
+    while (s.size() < bytes) s += "<div>";
+    return s;
+  };
+  const Case cases[] = {
+      {"62 KB of nested divs", [&](const std::string& p) { text(p, divs(62 * 1024)); },
+       "は複雑すぎて表示できません"},
+      {"250 KB of nested divs", [&](const std::string& p) { text(p, divs(250 * 1024)); },
+       "は大きすぎて表示できません"},
+      {"100 MB of text",
+       [](const std::string& p) {
+         // Written a megabyte at a time, so that the test's own memory stays low too.
+         std::ofstream out(p, std::ios::binary);
+         const std::string megabyte(1 << 20, 'x');
+         for (int i = 0; i < 100; ++i) out << megabyte;
+       },
+       "は大きすぎて表示できません"},
+      {"2 GB, sparse",
+       [](const std::string& p) {
+         const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+         ASSERT_EQ(::ftruncate(fd, 2LL << 30), 0);
+         ::close(fd);
+       },
+       "は大きすぎて表示できません"},
+      {"the largest plain text shown",
+       [&](const std::string& p) {
+         std::string s = "<html><body>";
+         while (s.size() + 30 < 128 * 1024) s += "<p>ZANDORIK ヘルプ ZANDORIK</p>\n";
+         text(p, s);
+       },
+       "ZANDORIK ヘルプ ZANDORIK"},
+      {"the most intricate file shown",
+       [&](const std::string& p) {
+         std::string unit;
+         for (int i = 0; i < 30; ++i) unit += "<b>x";
+         for (int i = 0; i < 30; ++i) unit += "</b>";
+         std::string s = "<html><body>ZANDORIK";
+         while (s.size() + unit.size() < 128 * 1024 && (s.size() / unit.size() + 1) * 30 < 4000)
+           s += unit;
+         text(p, s);
+       },
+       "ZANDORIK"},
+  };
+  rp.Run(
+      [&] {
+        ASSERT_TRUE(WaitUntil(rp.probe, [&] { return rp.paints > 0; }));
+        for (const Case& c : cases) {
+          SCOPED_TRACE(c.what);
+          const std::string path = rp.dir.File("ZANDORIK.HLP");
+          c.make(path);
+          const long peak_before = PeakResidentKb();
+          liveness::PingProbe pinger(kPingPeriodMs);
+          rp.probe.RunEventsFor(200);
+          const double began = NowMs();
+          rp.probe.Choose(rp.form().K2);
+          rp.probe.RunEventsFor(400);
+          const double ended = NowMs();
+          EXPECT_TRUE(rp.probe.HelpShown());
+          EXPECT_NE(rp.probe.HelpText().find(c.shown), std::string::npos)
+              << rp.probe.HelpText().substr(0, 200);
+          const std::vector<liveness::Ping> pings =
+              pinger.AnsweredBetween(began - 100, ended - 100);
+          EXPECT_GE(static_cast<double>(pings.size()), 0.75 * (ended - began) / kPingPeriodMs);
+          double most = 0;
+          for (const liveness::Ping& p : pings) most = std::max(most, p.DelayMs());
+          EXPECT_LT(most, kPingMostMs) << pings.size() << " pings";
+          // A refused file costs next to nothing; one shown costs its document.
+          const long grown_kb = PeakResidentKb() - peak_before;
+          if (std::string(c.shown).find("すぎて") != std::string::npos) {
+            EXPECT_LT(grown_kb, 16 * 1024) << "kB more at the peak";
+          }
+          std::printf("%s: %zu pings, the slowest answered in %.1f ms; peak %+ld kB\n", c.what,
+                      pings.size(), most, grown_kb);
+          std::remove(path.c_str());
+        }
+        rp.form().Close();
+      },
+      60000);
 }
 
 }  // namespace
