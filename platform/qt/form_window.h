@@ -71,7 +71,8 @@ class SurfaceView : public QWidget {
   // Brings the pictures in line with the surface's place and size and with `scale`;
   // false when that made them anew from the whole surface.
   bool Refresh(int scale);
-  int ScreenScale() const;
+  // The whole scale the surface is enlarged by for this screen; sets whole_ratio_.
+  int ScreenScale();
   // The part of the surface into the enlarged picture, for a paint at a scale above 1.
   void Enlarge(const plat::Rect& part);
   // Writes the parts into the window's backing store and sends them to the screen,
@@ -91,6 +92,7 @@ class SurfaceView : public QWidget {
   plat::Bitmap device_pixels_;  // at a scale above 1, the surface enlarged
   QImage enlarged_;             // device_pixels_'s pixels, for Qt to paint from
   int scale_ = 1;
+  bool whole_ratio_ = true;              // whether the screen's device pixels per pixel are whole
   const uchar* checked_bits_ = nullptr;  // the backing store memory last looked at
   bool shared_with_server_ = false;      // whether the window system shares it
   std::vector<QRect> child_places_;      // where the shown controls are
