@@ -44,7 +44,8 @@ class FormWindowEvents {
 // store catches up when the window is uncovered). On a screen the desktop scales by
 // a whole factor, each pixel becomes a block of whole device pixels with no smoothing,
 // so the pictures stay sharp: the changed parts are enlarged into a picture of device
-// pixels, which is then painted one to one as well.
+// pixels, which is then painted one to one as well. The application asks for whole
+// factors only; a screen that has another all the same goes through Qt's repaint alone.
 class SurfaceView : public QWidget {
  public:
   SurfaceView(QWidget* parent, const plat::Bitmap& surface);
