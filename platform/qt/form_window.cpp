@@ -170,8 +170,10 @@ bool SurfaceView::CoveredByChildAnew(const plat::ChangedParts& parts) {
 }
 
 bool SurfaceView::PaintStraight(const plat::ChangedParts& parts) {
-  // A part under a button or a label goes through Qt's repaint, which draws them over it.
-  if (!BackingStoreTakesPixels() || CoveredByChild(parts)) return false;
+  // A part under a button or a label goes through Qt's repaint, which draws them over it;
+  // so does every part on a screen whose scale is not whole (Qt maps it onto device
+  // pixels of its own choosing, which a copy of whole blocks would not match).
+  if (!whole_ratio_ || !BackingStoreTakesPixels() || CoveredByChild(parts)) return false;
   QWidget* top = window();
   QWindow* handle = top->windowHandle();
   QBackingStore* store = top->backingStore();
@@ -312,9 +314,15 @@ void SurfaceView::ShowAll() {
   update();
 }
 
-int SurfaceView::ScreenScale() const {
-  // Whole factors only (the application rounds the desktop's factor).
-  return std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+int SurfaceView::ScreenScale() {
+  // The application asks Qt for whole factors only. A screen that still has another
+  // (a compositor's own fractional scale) is painted from the next whole enlargement,
+  // which Qt smooths down to it: one scale for the whole picture all the same.
+  const qreal ratio = devicePixelRatioF();
+  const long whole = std::lround(ratio);
+  whole_ratio_ = whole >= 1 && std::abs(ratio - static_cast<qreal>(whole)) < 1e-6;
+  return whole_ratio_ ? static_cast<int>(whole)
+                      : std::max(1, static_cast<int>(std::ceil(ratio - 1e-6)));
 }
 
 bool SurfaceView::Refresh(int scale) {
@@ -357,6 +365,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   if (painted.contains(QRect(behind_store_.x, behind_store_.y, behind_store_.w, behind_store_.h)))
     behind_store_ = plat::Rect{};
   QPainter painter(this);
+  if (!whole_ratio_) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (scale_ > 1 && !enlarged_.isNull()) {
     // In device pixels: the enlarged picture goes to the backing store one to one.
     painter.setWorldTransform(QTransform::fromScale(1.0 / scale_, 1.0 / scale_));

@@ -44,7 +44,8 @@ class FormWindowEvents {
 // store catches up when the window is uncovered). On a screen the desktop scales by
 // a whole factor, each pixel becomes a block of whole device pixels with no smoothing,
 // so the pictures stay sharp: the changed parts are enlarged into a picture of device
-// pixels, which is then painted one to one as well.
+// pixels, which is then painted one to one as well. The application asks for whole
+// factors only; a screen that has another all the same goes through Qt's repaint alone.
 class SurfaceView : public QWidget {
  public:
   SurfaceView(QWidget* parent, const plat::Bitmap& surface);
@@ -71,7 +72,8 @@ class SurfaceView : public QWidget {
   // Brings the pictures in line with the surface's place and size and with `scale`;
   // false when that made them anew from the whole surface.
   bool Refresh(int scale);
-  int ScreenScale() const;
+  // The whole scale the surface is enlarged by for this screen; sets whole_ratio_.
+  int ScreenScale();
   // The part of the surface into the enlarged picture, for a paint at a scale above 1.
   void Enlarge(const plat::Rect& part);
   // Writes the parts into the window's backing store and sends them to the screen,
@@ -91,6 +93,7 @@ class SurfaceView : public QWidget {
   plat::Bitmap device_pixels_;  // at a scale above 1, the surface enlarged
   QImage enlarged_;             // device_pixels_'s pixels, for Qt to paint from
   int scale_ = 1;
+  bool whole_ratio_ = true;              // whether the screen's device pixels per pixel are whole
   const uchar* checked_bits_ = nullptr;  // the backing store memory last looked at
   bool shared_with_server_ = false;      // whether the window system shares it
   std::vector<QRect> child_places_;      // where the shown controls are

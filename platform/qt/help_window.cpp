@@ -27,7 +27,10 @@ constexpr int kGap = 8;
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* game)
-    : QWidget(game, Qt::Window), browser_(new QTextBrowser(this)) {
+    // A dialog's type: Qt tells X11 window managers (WM_TRANSIENT_FOR) only of those that
+    // they belong to their parent, as it tells Wayland of every window; its boxes as before.
+    : QWidget(game, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      browser_(new QTextBrowser(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);

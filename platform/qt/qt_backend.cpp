@@ -25,6 +25,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/no_display_exit.h"
 #include "platform/qt/teardown_watchdog.h"
+#include "platform/qt/whole_scale.h"
 #include "platform/qt/window_system.h"
 #include "platform/wav_reader.h"
 
@@ -62,7 +63,8 @@ int ClampToInt(std::int64_t ms) {
 }
 
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
-  // Whole-number scale factors only: the pictures are enlarged by whole pixels.
+  // Whole-number scale factors only: the pictures are enlarged by whole pixels (the
+  // factors the environment names are rounded as well, below).
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   // Also the class of every X11 window (set before any window is made).
@@ -71,6 +73,8 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   {
     // Without a display: one line on stderr and exit code 1, not an abort.
     const NoDisplayExit no_display;
+    // One whole scale for every picture of the window, whatever factor was asked for.
+    const WholeScaleEnvironment whole_scale;
     app = std::make_unique<QApplication>(argc, argv);
   }
   // The window's own close path decides when the program ends.

@@ -1,5 +1,7 @@
 #include "platform/qt/screen_probe.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
 
 #include "platform/qt/backend_state.h"
 #include "platform/qt/game_button.h"
@@ -85,6 +88,11 @@ plat::Rect ScreenProbe::ClientGeometry(const plat::TForm& form) const {
 plat::Rect ScreenProbe::ScreenArea() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? ToRect(screen->availableGeometry()) : plat::Rect{};
+}
+
+double ScreenProbe::DevicePixelRatio(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  return w ? w->Client()->devicePixelRatioF() : 0.0;
 }
 
 bool ScreenProbe::FixedSize(const plat::TForm& form) const {
@@ -330,6 +338,26 @@ bool ScreenProbe::HelpBelongsTo(const plat::TForm& owner) const {
   const HelpWindow* help = backend_.state().help.get();
   const FormWindow* w = backend_.state().WindowOf(owner);
   return help && w && help->parentWidget() == w->TopLevel();
+}
+
+bool ScreenProbe::HelpTransientFor(const plat::TForm& owner) const {
+  const HelpWindow* help = backend_.state().help.get();
+  QWindow* owner_window = WindowHandle(backend_, owner);
+  QWindow* help_window = help ? help->windowHandle() : nullptr;
+  if (!help_window || !owner_window || help_window->transientParent() != owner_window) return false;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return true;
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(c,
+                             xcb_get_property(c, 0, static_cast<xcb_window_t>(help_window->winId()),
+                                              XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+                             nullptr);
+  const bool named = reply && xcb_get_property_value_length(reply) == 4 &&
+                     *static_cast<const xcb_window_t*>(xcb_get_property_value(reply)) ==
+                         static_cast<xcb_window_t>(owner_window->winId());
+  std::free(reply);
+  return named;
 }
 
 bool ScreenProbe::BelongsTo(const plat::TForm& form, const plat::TForm& owner) const {

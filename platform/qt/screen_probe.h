@@ -33,6 +33,8 @@ class ScreenProbe {
   plat::Rect Geometry(const plat::TForm& form) const;
   plat::Rect ClientGeometry(const plat::TForm& form) const;
   plat::Rect ScreenArea() const;
+  // Device pixels per pixel of the window's client area.
+  double DevicePixelRatio(const plat::TForm& form) const;
   bool FixedSize(const plat::TForm& form) const;
   // A caption bar with a close box and neither a minimise nor a maximise box.
   bool CloseBoxOnly(const plat::TForm& form) const;
@@ -99,6 +101,9 @@ class ScreenProbe {
   void PressEscapeInHelp();
   // Whether the help window, or a form's window, belongs to the form's window `owner`.
   bool HelpBelongsTo(const plat::TForm& owner) const;
+  // Whether the window system is told so: on X11 the help window's WM_TRANSIENT_FOR names
+  // the owner's window; elsewhere its transient parent is that window.
+  bool HelpTransientFor(const plat::TForm& owner) const;
   bool BelongsTo(const plat::TForm& form, const plat::TForm& owner) const;
 
  private:

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace real_test {
 
@@ -88,6 +89,37 @@ void StartGame(RealProgram& rp) {
   probe.Choose(rp.form().gamestart);
   ASSERT_TRUE(WaitUntil(
       probe, [&] { return rp.p().State.Credits == 50 && probe.Enabled(rp.form().BitBtn3); }, 5000));
+}
+
+// How many pixels of `shown` (the client area in device pixels, at a whole scale) are
+// not the surface's pixel they enlarge, leaving out the places of shown controls; -1
+// when `shown` is no whole enlargement of the surface.
+int DifferingFromTheSurface(RealProgram& rp, const plat::Bitmap& shown) {
+  const plat::Bitmap& canvas = rp.form().Canvas;
+  if (canvas.Width() <= 0 || shown.Width() % canvas.Width() != 0) return -1;
+  const int scale = shown.Width() / canvas.Width();
+  if (scale < 1 ||
+      shown.Bounds() != plat::Rect{0, 0, canvas.Width() * scale, canvas.Height() * scale}) {
+    return -1;
+  }
+  // Where the shown controls are, as a mask of the surface: a pixel test per device
+  // pixel stays cheap on a screen scaled by 2, under the sanitizers too.
+  std::vector<char> under_control(canvas.Pixels().size(), 0);
+  for (const plat::TControl* c : rp.form().Controls()) {
+    if (!rp.probe.Shown(*c)) continue;
+    const plat::Rect r = plat::Intersect(rp.probe.Geometry(*c), canvas.Bounds());
+    for (int y = r.y; y < r.Bottom(); ++y) {
+      for (int x = r.x; x < r.Right(); ++x) under_control[y * canvas.Width() + x] = 1;
+    }
+  }
+  int differing = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      const int sx = x / scale, sy = y / scale;
+      differing += !under_control[sy * canvas.Width() + sx] && shown.At(x, y) != canvas.At(sx, sy);
+    }
+  }
+  return differing;
 }
 
 }  // namespace real_test

@@ -78,6 +78,11 @@ bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int 
 // counted in (a failed check ends the test).
 void StartGame(RealProgram& rp);
 
+// How many pixels of `shown` (the client area in device pixels, at a whole scale) are
+// not the surface's pixel they enlarge, leaving out the places of shown controls; -1
+// when `shown` is no whole enlargement of the surface.
+int DifferingFromTheSurface(RealProgram& rp, const plat::Bitmap& shown);
+
 // The arguments the Qt application object is made with.
 int& TestArgc();
 char** TestArgv();

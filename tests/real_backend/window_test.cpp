@@ -239,6 +239,7 @@ TEST(RealWindow, HelpWindow) {
     // It belongs to the game window, lies beside it or centred on it, and leaves its
     // menu bar free; Escape closes it.
     EXPECT_TRUE(probe.HelpBelongsTo(f));
+    EXPECT_TRUE(probe.HelpTransientFor(f)) << "the window system is not told so";
     const plat::Rect help = probe.HelpFrame();
     const plat::Rect game = probe.Geometry(f);
     const plat::Rect menu = probe.MenuBarOnScreen(f);
