@@ -4,8 +4,6 @@
 // game's start-up probe, the time from the launch to its first paint and its resident
 // memory once it has been idle, then closes.
 // Usage: bare_window [LAUNCH_NS] [IDLE_MS]
-#include <time.h>
-
 #include <QApplication>
 #include <QFont>
 #include <QMenu>
@@ -16,25 +14,13 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
+
+#include "tests/support/process_probe.h"
 
 namespace {
 
-double WallMs() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-long StatusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(field + ":", 0) == 0)
-      return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-  }
-  return -1;
-}
+using testing_support::StatusKb;
+using testing_support::WallMs;
 
 class Client : public QWidget {
  public:
