@@ -80,10 +80,11 @@ int main(int argc, char** argv) {
       if (client->first_paint_ms == 0) return;
       wait->stop();
       QTimer::singleShot(idle_ms, [&] {
-        std::printf("launch_to_main_ms=%.1f main_to_first_paint_ms=%.1f "
-                    "launch_to_first_paint_ms=%.1f rss_idle_kb=%ld rss_peak_kb=%ld\n",
-                    main_at - launched_at, client->first_paint_ms - main_at,
-                    client->first_paint_ms - launched_at, StatusKb("VmRSS"), StatusKb("VmHWM"));
+        std::printf(
+            "launch_to_main_ms=%.1f main_to_first_paint_ms=%.1f "
+            "launch_to_first_paint_ms=%.1f rss_idle_kb=%ld rss_peak_kb=%ld\n",
+            main_at - launched_at, client->first_paint_ms - main_at,
+            client->first_paint_ms - launched_at, StatusKb("VmRSS"), StatusKb("VmHWM"));
         std::fflush(stdout);
         QApplication::quit();
       });
