@@ -22,7 +22,8 @@ std::int32_t EvaluateLine(GameState& s, std::int32_t n, std::int32_t a, std::int
   const std::int32_t symbol = s.CellSymbol[a];
   // No branch on whether the line won: in BonusMode that is a coin toss, and the odds
   // tool evaluates millions of lines a second. A line not won changes nothing.
-  const std::int32_t won = (symbol == s.CellSymbol[b]) & (s.CellSymbol[b] == s.CellSymbol[c]);
+  const std::int32_t won = static_cast<std::int32_t>(symbol == s.CellSymbol[b]) &
+                           static_cast<std::int32_t>(s.CellSymbol[b] == s.CellSymbol[c]);
   s.LineWon[n] = Select(won, 1, s.LineWon[n]);
   // Nothing clears FanfareKind here (the previous count-out's closing tick did), so the
   // last won line of symbol 3, 5 or 7 in line order chooses the fanfare.

@@ -20,11 +20,15 @@ game_sources=($(ls platform/*.cpp platform/sim/*.cpp components/*.cpp app/*.cpp 
                    presentation/*.cpp persistence/*.cpp tests/support/test_files.cpp \
                    tests/support/game_fixture.cpp |
                 grep -v '^app/main\.cpp$'))
+# ZANDORIK_WERROR=ON (as scripts/test.sh runs it) makes a warning fail the build, as it
+# does in the CMake builds.
+warnings=(-Wall -Wextra)
+[ "${ZANDORIK_WERROR:-OFF}" = ON ] && warnings+=(-Werror)
 build() {
   local sources=("${platform_sources[@]}")
   [ "$1" = score_fuzz ] && sources=("${game_sources[@]}")
   clang++ -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -g -O1 \
-    -std=c++20 -Wall -Wextra -I. "fuzz/$1.cpp" "${sources[@]}" -o "$out/$1"
+    -std=c++20 "${warnings[@]}" -I. "fuzz/$1.cpp" "${sources[@]}" -o "$out/$1"
 }
 
 run() {  # run TARGET MAX_LEN

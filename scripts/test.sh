@@ -11,7 +11,8 @@ jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Warnings fail every build here: the normal one, the sanitizer one and the fuzz targets.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDORIK_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
@@ -19,7 +20,7 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 bash tests/package/package_test.sh
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDORIK_SANITIZE=ON \
-  -DZANDORIK_BENCHMARKS=OFF >/dev/null
+  -DZANDORIK_BENCHMARKS=OFF -DZANDORIK_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 # The sanitizers slow the game down about tenfold: the soak plays fewer spins there
 # (the normal build above plays the full 10 000).
@@ -30,5 +31,5 @@ ZANDORIK_SOAK_SPINS=1000 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktr
 
 # The fuzz targets, briefly, from their committed seeds (scripts/fuzz.sh runs them long).
 if command -v clang++ >/dev/null; then
-  bash scripts/fuzz.sh 20 all
+  ZANDORIK_WERROR=ON bash scripts/fuzz.sh 20 all
 fi

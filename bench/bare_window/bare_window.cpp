@@ -4,8 +4,6 @@
 // game's start-up probe, the time from the launch to its first paint and its resident
 // memory once it has been idle, then closes.
 // Usage: bare_window [LAUNCH_NS] [IDLE_MS]
-#include <time.h>
-
 #include <QApplication>
 #include <QFont>
 #include <QMenu>
@@ -16,25 +14,13 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
+
+#include "tests/support/process_probe.h"
 
 namespace {
 
-double WallMs() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-long StatusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(field + ":", 0) == 0)
-      return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-  }
-  return -1;
-}
+using testing_support::StatusKb;
+using testing_support::WallMs;
 
 class Client : public QWidget {
  public:
@@ -94,10 +80,11 @@ int main(int argc, char** argv) {
       if (client->first_paint_ms == 0) return;
       wait->stop();
       QTimer::singleShot(idle_ms, [&] {
-        std::printf("launch_to_main_ms=%.1f main_to_first_paint_ms=%.1f "
-                    "launch_to_first_paint_ms=%.1f rss_idle_kb=%ld rss_peak_kb=%ld\n",
-                    main_at - launched_at, client->first_paint_ms - main_at,
-                    client->first_paint_ms - launched_at, StatusKb("VmRSS"), StatusKb("VmHWM"));
+        std::printf(
+            "launch_to_main_ms=%.1f main_to_first_paint_ms=%.1f "
+            "launch_to_first_paint_ms=%.1f rss_idle_kb=%ld rss_peak_kb=%ld\n",
+            main_at - launched_at, client->first_paint_ms - main_at,
+            client->first_paint_ms - launched_at, StatusKb("VmRSS"), StatusKb("VmHWM"));
         std::fflush(stdout);
         QApplication::quit();
       });

@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,10 +39,12 @@
 #include "platform/qt/screen_probe.h"
 #include "platform/sdl/sdl_sound.h"
 #include "presentation/sheet_layout.h"
+#include "tests/support/process_probe.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::StatusKb;
 
 // Chosen so that one line bet on the first spin after New game wins nothing: the
 // handler is then the spin and no fanfare.
@@ -61,15 +62,6 @@ double ProcessCpuMs() {
   getrusage(RUSAGE_SELF, &usage);
   const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-long StatusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(field + ":", 0) == 0)
-      return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-  }
-  return -1;
 }
 
 // The frame in which a cell rolling 8 rows a frame from `strip_y` first shows `symbol`

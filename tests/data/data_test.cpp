@@ -168,7 +168,7 @@ TEST_F(SheetTest, PlateRowsBelowTheStripContinueTheReel) {
 
 TEST_F(SheetTest, LitAndUnlitPicturesDiffer) {
   EXPECT_FALSE(SamePixels({64, 360, 72, 32}, {64, 392, 72, 32})) << "lamp";
-  for (int line = 1; line <= 8; ++line)
+  for (int line = 1; line <= kLineCount; ++line)
     EXPECT_FALSE(SamePixels({88, 24 * (line - 1), 24, 24}, {112, 24 * (line - 1), 24, 24}))
         << "marker of line " << line;
 }

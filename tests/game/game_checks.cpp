@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "presentation/sheet_layout.h"
 #include "rules/outcome.h"
+#include "rules/pay_lines.h"
 #include "rules/payout.h"
 
 namespace game_test {
@@ -28,7 +29,7 @@ using testing_support::TestSheetColours;
 
 unsigned WonLines(const GameState& s) {
   unsigned won = 0;
-  for (int n = 1; n <= 8 && n <= s.BetLines; ++n) {
+  for (int n = 1; n <= kLineCount && n <= s.BetLines; ++n) {
     const auto& c = kPayLines[n - 1].cells;
     const auto& sym = s.CellSymbol;
     if (sym[c[0]] == sym[c[1]] && sym[c[1]] == sym[c[2]]) won |= 1u << n;

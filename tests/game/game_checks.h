@@ -22,7 +22,7 @@ using testing_support::FindDrawTime;
 using testing_support::GameFixture;
 using testing_support::TempDir;
 
-// Bit n set when bet line n (1..8) shows three equal symbols.
+// Bit n set when bet line n (1..kLineCount) shows three equal symbols.
 unsigned WonLines(const GameState& s);
 // Neither hidden mode is on.
 bool NoMode(const GameState& s);

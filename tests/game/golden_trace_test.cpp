@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "gtest/gtest.h"
+#include "rules/pay_lines.h"
 #include "rules/payout.h"
 #include "tests/game/trace_recorder.h"
 
@@ -28,7 +29,7 @@ constexpr std::uint32_t kSearchFrom = 9 * 3'600'000;
 std::int32_t Total(const GameState& s) {
   const unsigned won = WonLines(s);
   std::int32_t total = 0;
-  for (int n = 1; n <= 8; ++n) {
+  for (int n = 1; n <= kLineCount; ++n) {
     if (won & (1u << n)) total += s.PayTable[s.CellSymbol[kPayLines[n - 1].cells[0]]];
   }
   return total;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "rules/pay_lines.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(RulesSoak, InvariantsHoldAfterEveryHandler) {
     const bool auto_betting = f.Timer_maxbet.Interval() != 0;
     ASSERT_GE(s.Credits, 0);
     ASSERT_GE(s.BetLines, 0);
-    ASSERT_LE(s.BetLines, 8);
+    ASSERT_LE(s.BetLines, kLineCount);
     ASSERT_TRUE(s.PayoutPending <= 0 || counting) << s.PayoutPending;
     ASSERT_TRUE(s.FanfareKind == 0 || counting);
     ASSERT_GE(s.PayoutPending, 0);

@@ -3,6 +3,7 @@
 #include "platform/raster.h"
 #include "presentation/board.h"
 #include "presentation/sheet_layout.h"
+#include "rules/pay_lines.h"
 #include "tests/presentation/presentation_checks.h"
 #include "tests/support/game_fixture.h"
 
@@ -41,7 +42,7 @@ TEST(Board, SetupBoardLaysOutTheEmptyBoard) {
     EXPECT_TRUE(Uniform(s, navy, plat::kNavy));
   EXPECT_TRUE(Uniform(s, {104, 78, 292, 292}, C::kBoard));
 
-  for (int line = 1; line <= 8; ++line)
+  for (int line = 1; line <= kLineCount; ++line)
     EXPECT_TRUE(Uniform(s, MarkerPlace(line), C::Marker(line, 0))) << "line " << line;
 
   // Plates, beside the digits: HI-SCORE on top, so the SCORE plate's first two rows
@@ -112,7 +113,7 @@ TEST(Board, ChaserStepDarkensItsNeighboursAroundTheRing) {
 TEST(Board, MarkersLightAndDarkenInTheirPlaces) {
   GameFixture fx;
   fx.p().Form1->SetupBoard();
-  for (int line = 1; line <= 8; ++line) {
+  for (int line = 1; line <= kLineCount; ++line) {
     fx.surface().TakeChanged();
     DrawLineMarker(fx.p().Form1->screen(), 1, line);
     EXPECT_EQ(fx.surface().Changed(), MarkerPlace(line));

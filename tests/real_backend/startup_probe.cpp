@@ -3,37 +3,18 @@
 // the end of the first paint, and the resident memory once the program has been idle.
 // It starts exactly as main() does, in the working directory with the game's files.
 // Usage: zandorik_startup_probe [LAUNCH_NS] [IDLE_MS]
-#include <time.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 #include "app/program.h"
 #include "app/zandorik40.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/timer.h"
+#include "tests/support/process_probe.h"
 
-namespace {
-
-double WallMs() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-long StatusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(field + ":", 0) == 0)
-      return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-  }
-  return -1;
-}
-
-}  // namespace
+using testing_support::StatusKb;
+using testing_support::WallMs;
 
 int main(int argc, char** argv) {
   const double main_at = WallMs();

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "rules/pay_lines.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(WholeGameSoak, EveryHandlerLeavesAStateTheGameCanBeIn) {
       ++handlers;
       const bool counting = f.Timer_add.Interval() != 0;
       const bool ok =
-          s.Credits >= 0 && s.BetLines >= 0 && s.BetLines <= 8 && s.PayoutPending >= 0 &&
+          s.Credits >= 0 && s.BetLines >= 0 && s.BetLines <= kLineCount && s.PayoutPending >= 0 &&
           (s.PayoutPending == 0 || counting) && (s.FanfareKind == 0 || counting) &&
           s.FanfareKind >= 0 && s.FanfareKind <= 3 && s.LampStep >= 0 && s.LampStep <= 11 &&
           s.CenterBias >= 0 && s.CenterBias <= 5 && s.BonusNoticeDelay >= 0 &&

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/raster.h"
+#include "rules/pay_lines.h"
 
 namespace testing_support {
 
@@ -144,7 +145,7 @@ plat::Bitmap MakeTestSheet() {
   for (int d = 0; d <= 9; ++d) Fill(b, 64, 36 * d, 24, 36, C::Digit(d));
   Fill(b, 64, 360, 72, 32, C::kLampUnlit);
   Fill(b, 64, 392, 72, 32, C::kLampLit);
-  for (int line = 1; line <= 8; ++line) {
+  for (int line = 1; line <= kLineCount; ++line) {
     Fill(b, 88, 24 * (line - 1), 24, 24, C::Marker(line, 0));
     Fill(b, 112, 24 * (line - 1), 24, 24, C::Marker(line, 1));
   }

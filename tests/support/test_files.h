@@ -41,7 +41,7 @@ struct TestSheetColours {
   static plat::Pixel Digit(int d);                    // 0..9
   static constexpr plat::Pixel kLampUnlit = 0x202020;
   static constexpr plat::Pixel kLampLit = 0xF0F000;
-  static plat::Pixel Marker(int line, int lit);  // line 1..8, lit 0/1
+  static plat::Pixel Marker(int line, int lit);  // line 1..kLineCount, lit 0/1
   static constexpr plat::Pixel kBoard = 0x336633;
   static constexpr plat::Pixel kPlate = 0x663366;
   static constexpr plat::Pixel kPlateTop = 0x664466;  // the plate's first ten rows

@@ -1,0 +1,2 @@
+// A rule that reaches up into the window through its own folder.
+#include "rules/../app/zandorik40.h"
