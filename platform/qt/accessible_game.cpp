@@ -164,8 +164,11 @@ class AccessibleGame::Model {
   bool board_told = false;
   std::int32_t lines_bet = 0;
   std::uint32_t won_lines = 0;
-  bool spin_told = false;
   QString message;
+  // The last spin's message, until a notice follows it: a notice that comes up as the
+  // spin ends (GAME OVER at once, BONUS GAME and BIG WIN a blink later) is added to it,
+  // so that a screen reader that speaks only the latest name still hears the spin.
+  QString spin_message;
 
   Table* table = nullptr;
   std::array<Cell*, plat::kBoardCells> cells{};
@@ -554,11 +557,17 @@ void AccessibleGame::SpinEnded(std::uint32_t won_lines, std::int32_t credits) {
   Model& m = *model_;
   m.won_lines = won_lines;
   Send(m.lines_won_item, QAccessible::NameChanged);
-  m.Message(m.BoardReading() + QLatin1Char(' ') + WinText(won_lines, credits));
+  m.spin_message = m.BoardReading() + QLatin1Char(' ') + WinText(won_lines, credits);
+  m.Message(m.spin_message);
 }
 
 void AccessibleGame::NoticeShown(plat::NoticeMeaning notice) {
-  model_->Message(NoticeText(notice));
+  Model& m = *model_;
+  const bool plate = notice == plat::NoticeMeaning::kSave || notice == plat::NoticeMeaning::kLoad;
+  QString text = NoticeText(notice);
+  if (!plate && !m.spin_message.isEmpty()) text = m.spin_message + QLatin1Char(' ') + text;
+  m.spin_message.clear();
+  m.Message(text);
 }
 
 }  // namespace qtui
