@@ -36,6 +36,17 @@ void TForm1::TellControls() {
   m.ControlIs(Label2, plat::GamePart::kHiScoreLabel);
 }
 
+void TForm1::TellBoardPlaces() {
+  const GameState& s = program_.State;
+  plat::BoardPlaces places;
+  for (int i = 0; i < kCellCount; ++i) {
+    places.cells[i] = plat::Rect{s.CellX[i], s.CellY[i], sheet::kSymbolSize, sheet::kSymbolSize};
+  }
+  places.board = plat::Rect{window::kBoard.x, window::kBoard.y, sheet::kBoard.w, sheet::kBoard.h};
+  places.notices = window::kNoticeArea;
+  Meaning().BoardPlaced(places);
+}
+
 void TForm1::TellCounters() {
   const GameState& s = program_.State;
   Meaning().Counters(s.Credits, s.HiScore);

@@ -40,6 +40,7 @@ void TForm1::gamestartClick() {
   SetupBoard();
   DrawCells(screen(), s);
   told_notice_ = kNoNotice;
+  TellBoardPlaces();
   TellBoard();
   TellCounters();
   TellLinesBet();

@@ -121,6 +121,7 @@ class TForm1 : public plat::TForm {
   // Save and Load plates.
   plat::GameMeaning& Meaning();
   void TellControls();
+  void TellBoardPlaces();
   void TellCounters();
   void TellLinesBet();
   void TellBoard();

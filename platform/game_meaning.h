@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/geometry.h"
+
 namespace plat {
 
 class TControl;
@@ -41,6 +43,13 @@ inline constexpr int kBoardCells = 9;
 // 7 seven (the pictures of the symbol strip, in its order).
 using BoardSymbols = std::array<std::int32_t, kBoardCells>;
 
+// Where the board's pictures lie on the main window's client area.
+struct BoardPlaces {
+  std::array<Rect, kBoardCells> cells{};  // each cell's symbol
+  Rect board;                             // the board with its line markers
+  Rect notices;                           // where the notices and the plates show
+};
+
 class GameMeaning {
  public:
   virtual ~GameMeaning() = default;
@@ -48,6 +57,9 @@ class GameMeaning {
   // Which part of the game a control of the main window is. Told once for each, while
   // the window is made, before it is first shown.
   virtual void ControlIs(const TControl& control, GamePart part) = 0;
+  // Where the board lies, for those who follow the pictures with a magnifier or the
+  // pointer. Told as a new game lays the board out, before Board.
+  virtual void BoardPlaced(const BoardPlaces& places) = 0;
   // What SCORE and HI-SCORE read. Told when they come to rest: after a bet, at the end
   // of a count-out (not at its ticks), after a load and as a new game begins. Between
   // two tellings the counters may show other values for a moment; the last told stands.
@@ -71,6 +83,7 @@ class GameMeaning {
 class NoGameMeaning final : public GameMeaning {
  public:
   void ControlIs(const TControl&, GamePart) override {}
+  void BoardPlaced(const BoardPlaces&) override {}
   void Counters(std::int32_t, std::int32_t) override {}
   void Board(const BoardSymbols&) override {}
   void LinesBet(std::int32_t) override {}

@@ -158,6 +158,8 @@ class AccessibleGame::Model {
 
   FormWindow* main = nullptr;
   std::vector<std::pair<const plat::TControl*, plat::GamePart>> parts;
+  plat::BoardPlaces places;
+  bool placed = false;
   std::int32_t credits = 0;
   std::int32_t hi_score = 0;
   plat::BoardSymbols board{};
@@ -189,6 +191,10 @@ class AccessibleGame::Model::Item : public QAccessibleInterface, public Ours {
   using Words = QString (*)(const Model&);
   Item(Model& model, QAccessible::Role role, Words name, Words description = nullptr)
       : model_(model), role_(role), name_(name), description_(description) {}
+  // Where on the client area the item's pictures lie, once the board is laid out.
+  virtual plat::Rect Place() const {
+    return role_ == QAccessible::StatusBar ? model_.places.notices : model_.places.board;
+  }
 
   bool isValid() const override { return model_.Client() != nullptr; }
   QObject* object() const override { return nullptr; }
@@ -207,10 +213,13 @@ class AccessibleGame::Model::Item : public QAccessibleInterface, public Ours {
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
-  // The client area: the game tells what is drawn, not where.
+  // On the screen; the whole client area until the board is laid out.
   QRect rect() const override {
     QWidget* client = model_.Client();
-    return client ? QRect(client->mapToGlobal(QPoint(0, 0)), client->size()) : QRect();
+    if (!client) return {};
+    if (!model_.placed) return QRect(client->mapToGlobal(QPoint(0, 0)), client->size());
+    const plat::Rect r = Place();
+    return QRect(client->mapToGlobal(QPoint(r.x, r.y)), QSize(r.w, r.h));
   }
   QAccessible::Role role() const override { return role_; }
   QAccessible::State state() const override {
@@ -240,6 +249,7 @@ class AccessibleGame::Model::Cell : public Item, public QAccessibleTableCellInte
     return {};
   }
   QAccessibleInterface* parent() const override;
+  plat::Rect Place() const override { return model_.places.cells[index_]; }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface
                ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -511,6 +521,11 @@ void AccessibleGame::Detach() {
 
 void AccessibleGame::ControlIs(const plat::TControl& control, plat::GamePart part) {
   model_->parts.emplace_back(&control, part);
+}
+
+void AccessibleGame::BoardPlaced(const plat::BoardPlaces& places) {
+  model_->places = places;
+  model_->placed = true;
 }
 
 void AccessibleGame::Counters(std::int32_t credits, std::int32_t hi_score) {

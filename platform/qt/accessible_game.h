@@ -37,6 +37,7 @@ class AccessibleGame final : public plat::GameMeaning {
 
   // plat::GameMeaning
   void ControlIs(const plat::TControl& control, plat::GamePart part) override;
+  void BoardPlaced(const plat::BoardPlaces& places) override;
   void Counters(std::int32_t credits, std::int32_t hi_score) override;
   void Board(const plat::BoardSymbols& symbols) override;
   void LinesBet(std::int32_t lines) override;

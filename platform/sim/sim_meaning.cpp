@@ -50,6 +50,17 @@ void SimMeaning::ControlIs(const plat::TControl& control, plat::GamePart part) {
   Record("control " + control.Name + " " + PartName(part));
 }
 
+void SimMeaning::BoardPlaced(const plat::BoardPlaces& places) {
+  const auto text = [](const plat::Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+           std::to_string(r.h);
+  };
+  std::string what =
+      "placed board " + text(places.board) + " notices " + text(places.notices) + " cells";
+  for (const plat::Rect& cell : places.cells) what += " " + text(cell);
+  Record(what);
+}
+
 void SimMeaning::Counters(std::int32_t credits, std::int32_t hi_score) {
   Record("counters " + std::to_string(credits) + " " + std::to_string(hi_score));
 }

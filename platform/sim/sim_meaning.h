@@ -13,7 +13,8 @@ namespace sim {
 
 struct Told {
   std::int64_t at = 0;
-  // "control BitBtn1 maxbet", "counters 50 1000", "board 1 2 3 4 5 6 7 1 2",
+  // "control BitBtn1 maxbet", "placed board 100,74 296x296 notices 104,170 296x88
+  // cells 124,98 ...", "counters 50 1000", "board 1 2 3 4 5 6 7 1 2",
   // "lines 3", "spin won 1,2,5 credits 40", "notice game-over"
   std::string what;
 };
@@ -27,6 +28,7 @@ class SimMeaning final : public plat::GameMeaning {
   std::vector<std::string> Since(std::size_t from) const;
 
   void ControlIs(const plat::TControl& control, plat::GamePart part) override;
+  void BoardPlaced(const plat::BoardPlaces& places) override;
   void Counters(std::int32_t credits, std::int32_t hi_score) override;
   void Board(const plat::BoardSymbols& symbols) override;
   void LinesBet(std::int32_t lines) override;

@@ -169,7 +169,7 @@ class Window:
                 fail(f"{name} has no description or cannot take the focus")
         self.score = child(client, "label", "SCORE")
         self.hi_score = child(client, "label", "HI-SCORE")
-        board = child(client, "table")
+        self.board = board = child(client, "table")
         self.lines_bet = next(c for c in children(client) if c.name.startswith("Lines bet"))
         self.lines_won = next(c for c in children(client) if c.name.startswith("Lines won"))
         self.status = child(client, "status bar")
@@ -191,6 +191,22 @@ class Window:
         if len(tellings) != 1:
             fail(f"SCORE told {len(tellings)} times during the starting count-out")
         say(f"SCORE {value(self.score)}, HI-SCORE {value(self.hi_score)}, {self.lines_bet.name}")
+
+    def check_places(self):
+        """The cells lie on the board, each where its picture is, apart from the others."""
+        def box(obj):
+            e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return (e.x, e.y, e.width, e.height)
+        board = box(self.board)
+        cells = [box(self.table.getAccessibleAt(r, c)) for r in range(3) for c in range(3)]
+        say(f"board at {board}, top left cell at {cells[0]}, status at {box(self.status)}")
+        bx, by, bw, bh = board
+        for x, y, width, height in cells:
+            if (width, height) != (64, 64) or not (bx <= x and x + width <= bx + bw and
+                                                   by <= y and y + height <= by + bh):
+                fail(f"a cell at {(x, y, width, height)}, off the board at {board}")
+        if len(set(cells)) != 9 or sorted(cells, key=lambda c: (c[1], c[0])) != cells:
+            fail(f"the cells do not lie row by row: {cells}")
 
     def bet(self, lines):
         for n in range(1, lines + 1):
@@ -258,6 +274,7 @@ w = Window()
 for name, b in w.buttons.items():
     say(f"button {name!r}: {b.description}")
 w.new_game_filled()
+w.check_places()
 
 # Three lines bet and a spin; until one has won, a few more on MAXBET.
 w.bet(3)

@@ -68,13 +68,18 @@ TEST_F(MeaningTest, NewGameTellsTheBoardAndTheCountersOnceTheStartingCreditsAreI
   const std::size_t mark = Mark();
   game_.sim.Choose(game_.form().gamestart);
   const auto at_start = Since(mark);
-  ASSERT_EQ(at_start.size(), 3u);
-  EXPECT_EQ(at_start[0].rfind("board ", 0), 0u);
-  EXPECT_EQ(at_start[1], "counters 0 1000");
-  EXPECT_EQ(at_start[2], "lines 0");
+  ASSERT_EQ(at_start.size(), 4u);
+  // The cells where New game puts them, row by row, on the board.
+  EXPECT_EQ(at_start[0],
+            "placed board 100,74 296x296 notices 104,170 296x88 cells 124,98 64x64 216,98 64x64 "
+            "308,98 64x64 124,190 64x64 216,190 64x64 308,190 64x64 124,282 64x64 216,282 64x64 "
+            "308,282 64x64");
+  EXPECT_EQ(at_start[1].rfind("board ", 0), 0u);
+  EXPECT_EQ(at_start[2], "counters 0 1000");
+  EXPECT_EQ(at_start[3], "lines 0");
   game_.sim.Advance(51 * 10);
   // Fifty ticks of the count-out and its closing tick: the counters are told once.
-  EXPECT_EQ(Since(mark + 3), (std::vector<std::string>{"counters 50 1000", "lines 0"}));
+  EXPECT_EQ(Since(mark + 4), (std::vector<std::string>{"counters 50 1000", "lines 0"}));
 }
 
 TEST_F(MeaningTest, ASpinTellsItsBoardAndWinAtItsEndAndTheCountersAfterTheCountOut) {
