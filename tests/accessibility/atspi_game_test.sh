@@ -63,4 +63,8 @@ if [ "$status" -ne 0 ]; then
   echo "--- game log"; tail -n 30 "$work/game/game.log"
   fail "the AT-SPI client failed"
 fi
+# A sanitized build reports on the game's stderr; the game's own exit code is not the client's.
+if grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/game/game.log"; then
+  fail "the sanitizers reported on the game"
+fi
 echo "PASS"
