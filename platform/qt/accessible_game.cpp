@@ -343,8 +343,8 @@ class LinesBetItem : public AccessibleGame::Model::Item, public QAccessibleValue
 // A counter: the SCORE or HI-SCORE caption, with the number it stands beside as value.
 class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public Ours {
  public:
-  CounterAccessible(QWidget* label, const AccessibleGame::Model& model, plat::GamePart part)
-      : QAccessibleWidget(label, QAccessible::StaticText), model_(model), part_(part) {}
+  CounterAccessible(QWidget* label, plat::GamePart part)
+      : QAccessibleWidget(label, QAccessible::StaticText), part_(part) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
       const auto* label = qobject_cast<const QLabel*>(widget());
@@ -359,7 +359,9 @@ class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInter
     return QAccessibleWidget::interface_cast(type);
   }
   QVariant currentValue() const override {
-    return part_ == plat::GamePart::kScoreLabel ? model_.credits : model_.hi_score;
+    const AccessibleGame::Model* m = g_model;
+    if (!m) return 0;
+    return part_ == plat::GamePart::kScoreLabel ? m->credits : m->hi_score;
   }
   void setCurrentValue(const QVariant&) override {}
   QVariant maximumValue() const override { return INT_MAX; }
@@ -367,26 +369,24 @@ class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInter
   QVariant minimumStepSize() const override { return 1; }
 
  private:
-  const AccessibleGame::Model& model_;
   plat::GamePart part_;
 };
 
 // The client area: the controls on it, then the objects for what is drawn.
 class ClientAccessible : public QAccessibleWidget, public Ours {
  public:
-  ClientAccessible(QWidget* client, const AccessibleGame::Model& model)
-      : QAccessibleWidget(client, QAccessible::Client), model_(model) {}
+  explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
   int childCount() const override {
-    return QAccessibleWidget::childCount() + static_cast<int>(model_.Items().size());
+    return QAccessibleWidget::childCount() + static_cast<int>(Items().size());
   }
   QAccessibleInterface* child(int index) const override {
     const int own = QAccessibleWidget::childCount();
     if (index < own) return QAccessibleWidget::child(index);
     const auto item = static_cast<std::size_t>(index - own);
-    return item < model_.Items().size() ? model_.Items()[item] : nullptr;
+    return item < Items().size() ? Items()[item] : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    const auto& items = model_.Items();
+    const auto& items = Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (items[i] == child) return QAccessibleWidget::childCount() + static_cast<int>(i);
     }
@@ -394,7 +394,12 @@ class ClientAccessible : public QAccessibleWidget, public Ours {
   }
 
  private:
-  const AccessibleGame::Model& model_;
+  // The game's objects while the game's meaning is shown; Qt may keep this interface
+  // longer than that.
+  static const std::vector<QAccessibleInterface*>& Items() {
+    static const std::vector<QAccessibleInterface*> none;
+    return g_model ? g_model->Items() : none;
+  }
 };
 
 // The game window: a frame named after the game, whatever its title says.
@@ -412,10 +417,10 @@ QAccessibleInterface* GameInterfaceFactory(const QString&, QObject* object) {
   if (!m || !m->main || !object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (widget == m->main->TopLevel()) return new WindowAccessible(widget);
-  if (widget == m->main->Client()) return new ClientAccessible(widget, *m);
+  if (widget == m->main->Client()) return new ClientAccessible(widget);
   for (const auto& [control, part] : m->parts) {
     if (!IsButton(part) && m->main->WidgetOf(*control) == widget) {
-      return new CounterAccessible(widget, *m, part);
+      return new CounterAccessible(widget, part);
     }
   }
   return nullptr;
