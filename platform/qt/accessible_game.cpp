@@ -165,6 +165,7 @@ class AccessibleGame::Model {
   plat::BoardSymbols board{};
   bool board_told = false;
   std::int32_t lines_bet = 0;
+  bool lines_bet_news = false;  // changed since the counters were last told
   std::uint32_t won_lines = 0;
   QString message;
   // The last spin's message, until a notice follows it: a notice that comes up as the
@@ -537,15 +538,23 @@ void AccessibleGame::Counters(std::int32_t credits, std::int32_t hi_score) {
   Model& m = *model_;
   const std::pair<plat::GamePart, std::int32_t> told[] = {
       {plat::GamePart::kScoreLabel, credits}, {plat::GamePart::kHiScoreLabel, hi_score}};
+  // A bet and the credit it took come as one message, as do the two counters.
+  QStringList news;
+  if (m.lines_bet_news) news << Tr("Lines bet: %1").arg(m.lines_bet);
   for (const auto& [part, value] : told) {
     std::int32_t& shown = part == plat::GamePart::kScoreLabel ? m.credits : m.hi_score;
     if (shown == value) continue;
     shown = value;
+    news << (part == plat::GamePart::kScoreLabel ? Tr("SCORE %1") : Tr("HI-SCORE %1")).arg(value);
     if (QAccessibleInterface* iface = m.LabelInterface(part); iface && QAccessible::isActive()) {
       QAccessibleValueChangeEvent event(iface, value);
       QAccessible::updateAccessibility(&event);
     }
   }
+  if (news.size() == (m.lines_bet_news ? 1 : 0)) return;
+  m.lines_bet_news = false;
+  m.spin_message.clear();
+  m.Message(news.join(QStringLiteral(", ")));
 }
 
 void AccessibleGame::Board(const plat::BoardSymbols& symbols) {
@@ -566,6 +575,7 @@ void AccessibleGame::LinesBet(std::int32_t lines) {
   Model& m = *model_;
   if (m.lines_bet == lines) return;
   m.lines_bet = lines;
+  m.lines_bet_news = true;
   Send(m.lines_bet_item, QAccessible::NameChanged);
   if (QAccessible::isActive()) {
     QAccessibleValueChangeEvent event(m.lines_bet_item, lines);

@@ -10,8 +10,9 @@
 //  - beside them, in the client area: the board, a 3 by 3 table whose cells are named by
 //    their symbols, the lines bet, the lines won, and the game's messages;
 //  - the messages are a status bar object whose name is the latest message and changes
-//    with each: the end of a spin (the board read row by row and the win), BONUS GAME,
-//    BIG WIN, GAME OVER, Save and Load. Qt 6.4 has no announcement event, so a screen
+//    with each: the end of a spin (the board read row by row and the win), the counters
+//    as they come to rest (with the lines bet, after a bet), BONUS GAME, BIG WIN,
+//    GAME OVER, Save and Load. Qt 6.4 has no announcement event, so a screen
 //    reader hears them as that object's name change.
 //
 // Every text is worded here, in the player's language (QCoreApplication::translate).
