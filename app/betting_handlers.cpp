@@ -15,11 +15,14 @@ void TForm1::TakeBet() {
   const std::int32_t line = ::TakeBet(s);
   DrawLineMarker(screen(), 1, line);
   DrawScores(screen(), s);
+  TellLinesBet();
+  TellCounters();
 }
 
 void TForm1::ClearBet() {
   DrawLineMarkers(screen(), 0);
   ::ClearBet(program_.State);
+  TellLinesBet();
 }
 
 void TForm1::BitBtn2Click() {

@@ -25,6 +25,8 @@ void TForm1::Timer_addTimer() {
   Timer_add.SetInterval(0);
   DrawLineMarkers(screen(), 0);
   EndCountOut(s);
+  TellCounters();
+  TellLinesBet();
   SetPlayButtonsEnabled(true);
   DrawLamps(screen(), 0, 0);
 }

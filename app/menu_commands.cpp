@@ -39,6 +39,11 @@ void TForm1::gamestartClick() {
   // carry over from the last game, as they always did.
   SetupBoard();
   DrawCells(screen(), s);
+  told_notice_ = kNoNotice;
+  TellBoardPlaces();
+  TellBoard();
+  TellCounters();
+  TellLinesBet();
   gamestart.Enabled = false;
   // Load was disabled by the load above; a new game offers it again.
   gameload.Enabled = true;

@@ -7,7 +7,9 @@
 
 void TForm1::Timer_messTimer() {
   GameState& s = program_.State;
-  ShowNotice(screen(), s, NoticeFor(s));
+  const std::int32_t kind = NoticeFor(s);
+  ShowNotice(screen(), s, kind);
+  TellNoticeShown(kind);
 }
 
 void TForm1::StartNoticeTimer() {
@@ -17,4 +19,5 @@ void TForm1::StartNoticeTimer() {
 void TForm1::StopNoticeTimer() {
   Timer_mess.SetInterval(0);
   TakeNoticeOff(screen(), program_.State);
+  told_notice_ = kNoNotice;
 }

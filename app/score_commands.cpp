@@ -21,6 +21,7 @@ void TForm1::gamesaveClick() {
   StopNoticeTimer();
   SaveNoticeArea(screen());
   DrawPlate(screen(), sheet::kSaveNotice);
+  TellPlate(plat::NoticeMeaning::kSave);
   // Save counts its two seconds from when the plate is up.
   WaitMilliseconds(StopWatch1, p.platform, kNoticeHoldMs);
   if (const auto error = WriteScoreFile(p.platform, p.State.Credits, p.State.HiScore)) {
@@ -40,9 +41,11 @@ void TForm1::gameloadClick() {
   StopNoticeTimer();
   SaveNoticeArea(screen());
   DrawPlate(screen(), sheet::kLoadNotice);
+  TellPlate(plat::NoticeMeaning::kLoad);
   WaitUntilElapsed(StopWatch1, p.platform, kNoticeHoldMs);
   LoadScores();
   FinishLoad();
+  TellCounters();
 }
 
 void TForm1::LoadScores() {

@@ -23,6 +23,7 @@ void TForm1::BitBtn3Click() {
   s.SpinFrame = 0;
   s.LampStep = 0;
   SpinLoop();
+  TellBoard();
   const std::int32_t total = EvaluateLines();
   StartPayout(total);
   SnapshotScreen(screen());
@@ -73,6 +74,8 @@ bool TForm1::SpinContinues() {
 
 std::int32_t TForm1::EvaluateLines() {
   const LinesResult result = ::EvaluateLines(program_.State);
+  // Told before the fanfare holds the game, as the won lines are there to see.
+  TellSpinEnded(result.total);
   // The fanfare plays to its end before the count-out begins.
   switch (result.fanfare) {
     case Fanfare::kBonus:

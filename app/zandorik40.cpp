@@ -94,6 +94,7 @@ TForm1::TForm1(Program& program)
   Timer_add.OnTimer = [this] { Timer_addTimer(); };
   Timer_mess.OnTimer = [this] { Timer_messTimer(); };
   Timer_maxbet.OnTimer = [this] { Timer_maxbetTimer(); };
+  TellControls();
 }
 
 void TForm1::FormCreate() {

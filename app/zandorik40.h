@@ -10,7 +10,9 @@
 #include "components/WavePlay.h"
 #include "components/sound_cues.h"
 #include "platform/controls.h"
+#include "platform/game_meaning.h"
 #include "platform/timer.h"
+#include "presentation/notices.h"
 #include "presentation/screen_bundle.h"
 
 class Program;
@@ -113,6 +115,21 @@ class TForm1 : public plat::TForm {
   void FinishLoad();
   void SetPlayButtonsEnabled(bool enabled);
 
+  // What the drawing means, told to the platform (meaning_told.cpp): which control is
+  // which part, the counters at rest, the lines bet, the board at rest, a spin's result,
+  // a notice as it appears (a blinking one once until the notices start anew) and the
+  // Save and Load plates.
+  plat::GameMeaning& Meaning();
+  void TellControls();
+  void TellBoardPlaces();
+  void TellCounters();
+  void TellLinesBet();
+  void TellBoard();
+  void TellSpinEnded(std::int32_t total);
+  void TellNoticeShown(std::int32_t kind);
+  void TellPlate(plat::NoticeMeaning plate);
+
  private:
   Program& program_;
+  std::int32_t told_notice_ = kNoNotice;  // the blinking notice last told
 };

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/game_meaning.h"
 #include "platform/geometry.h"
 
 namespace plat {
@@ -89,6 +90,14 @@ class Backend {
   virtual std::string ResolvePath(const std::string& name) = 0;
   // The path of the program file, from which the application title comes.
   virtual std::string ProgramPath() = 0;
+
+  // --- Meaning ---------------------------------------------------------------------
+  // Where the game tells what its drawing means (platform/game_meaning.h). By default
+  // no one listens.
+  virtual GameMeaning& Meaning() { return no_meaning_; }
+
+ private:
+  NoGameMeaning no_meaning_;
 };
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/qt/accessible_game.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/input_hold.h"
@@ -64,6 +65,7 @@ class QtBackend::State : public FormWindowEvents {
   std::unique_ptr<InputHold> hold;
   std::map<const plat::TForm*, std::unique_ptr<FormWindow>> windows;
   std::unique_ptr<HelpWindow> help;
+  AccessibleGame meaning;  // what a screen reader is told of the game window
   std::map<plat::TForm*, plat::Rect> pending_paint;
   std::deque<std::function<void()>> deferred;
   QtBackend::ErrorBoxHook error_box_hook;

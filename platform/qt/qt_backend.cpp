@@ -355,6 +355,7 @@ FormWindow& QtBackend::WindowFor(plat::TForm& form) {
       if (FormWindow* main = s.WindowOf(*s.application->MainForm)) owner = main->TopLevel();
     }
     w = std::make_unique<FormWindow>(form, s, MenuBarHeight(), owner);
+    if (s.application && &form == s.application->MainForm) s.meaning.Attach(*w);
   }
   return *w;
 }
@@ -413,7 +414,10 @@ void QtBackend::FormResized(plat::TForm& form) {
 void QtBackend::FormDestroyed(plat::TForm& form) {
   State& s = *state_;
   // The help window goes with the game window it belongs to.
-  if (s.application && &form == s.application->MainForm) s.help.reset();
+  if (s.application && &form == s.application->MainForm) {
+    s.help.reset();
+    s.meaning.Detach();
+  }
   s.pending_paint.erase(&form);
   s.windows.erase(&form);
 }
@@ -603,6 +607,10 @@ std::string QtBackend::ResolvePath(const std::string& name) {
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
   return error ? name : (here / name).string();
+}
+
+plat::GameMeaning& QtBackend::Meaning() {
+  return state_->meaning;
 }
 
 std::string QtBackend::ProgramPath() {

@@ -66,6 +66,7 @@ class QtBackend final : public plat::Backend {
   bool PlaySound(const std::string& path, bool loop, bool async) override;
   std::string ResolvePath(const std::string& name) override;
   std::string ProgramPath() override;
+  plat::GameMeaning& Meaning() override;
 
   // The Qt side (platform/qt/backend_state.h), for this folder's own code.
   class State;

@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/controls.h"
+#include "platform/sim/sim_meaning.h"
 #include "platform/sim/sim_sound.h"
 
 namespace plat {
@@ -90,6 +91,8 @@ class SimBackend : public plat::Backend {
   std::vector<ErrorBox> error_boxes;
   std::vector<HelpRequest> help_requests;
   std::vector<std::string> modal_dialogs;  // the name of each dialog shown
+  // What the game told of its drawing's meaning (what a screen reader would be told).
+  SimMeaning meaning{now_};
   int idle_steps = 0;
   int presents = 0;
   Rect last_presented;
@@ -116,6 +119,7 @@ class SimBackend : public plat::Backend {
   bool PlaySound(const std::string& path, bool loop, bool async) override;
   std::string ResolvePath(const std::string& name) override;
   std::string ProgramPath() override { return program_path_; }
+  plat::GameMeaning& Meaning() override { return meaning; }
 
  private:
   bool DeliverOnePaint();
