@@ -146,17 +146,21 @@ TEST(RealKeyboard, TheFocusStaysOnItsButtonThroughEveryWaitAndTheLettersPressThe
         // Enter presses BET at once, after the spin and after each command.
         probe.PressEnter(f);
         EXPECT_EQ(s.BetLines, 1);
+        // During Save's two seconds the buttons can be used: a letter pressed then is
+        // held, and carried out once they are over.
+        probe.After(700, [&] { probe.PressLetter(f, 'B'); });
         probe.PressAlt(f, 'G');
         probe.PressLetter(f, 'S');  // Save: returns after its two seconds
+        ASSERT_TRUE(WaitUntil(probe, [&] { return s.BetLines == 2; }));
         EXPECT_EQ(FocusedOne(probe, f), "BET");
         probe.PressEnter(f);
-        EXPECT_EQ(s.BetLines, 2);
+        EXPECT_EQ(s.BetLines, 3);
         probe.PressAlt(f, 'G');
         probe.PressLetter(f, 'L');  // Load
         EXPECT_FALSE(probe.Enabled(f.gameload));
         EXPECT_EQ(FocusedOne(probe, f), "BET");
         probe.PressEnter(f);
-        EXPECT_EQ(s.BetLines, 3);
+        EXPECT_EQ(s.BetLines, 4);
         probe.After(300, [&] { probe.PressEnter(*rp.p().AboutBox); });
         probe.Choose(f.N2);  // returns when the version box has closed
         probe.RunEventsFor(100);
@@ -164,7 +168,7 @@ TEST(RealKeyboard, TheFocusStaysOnItsButtonThroughEveryWaitAndTheLettersPressThe
         EXPECT_EQ(LeftEdge(probe, f, f.BitBtn2), kRing);
         // The letters leave the focus where it is.
         probe.PressLetter(f, 'B');
-        EXPECT_EQ(s.BetLines, 4);
+        EXPECT_EQ(s.BetLines, 5);
         EXPECT_EQ(FocusedOne(probe, f), "BET");
         f.Close();
       },
