@@ -5,22 +5,22 @@
 // platform (at every idle step and at the end of every handler). A click on a hidden or
 // disabled button, or on a disabled menu item, does nothing.
 //
-// The keyboard, on both backends. A form's keyboard is on one of its buttons, or on
-// none: on the button the player last put it on (`TForm::ActiveControl`, set by the
-// backend when Tab or a click moves the focus there), while that one can be used (shown
-// and enabled); else on the form's `FocusFallback`, while that one can be used; else on
-// none. A button that is greyed or hidden keeps its claim: when the game hands control
-// back to the platform and the button can be used again (after a spin, a count-out, a
-// notice), the keyboard is back on it, whatever greyed it meanwhile. Enter and Space press
-// the button the keyboard is on; Tab moves it on to the next button that can be used,
-// in tab order. A button's `ShortcutKey`, a letter alone (Shift allowed; not with Ctrl,
-// Alt or a menu in the keyboard's hands), presses it from anywhere in its window
-// without moving the focus; held down, it presses once. Keys are input like clicks: one
-// made while the game waits is held and delivered after the wait, and one aimed at a
-// button that could not be used when it was made (a greyed START during a spin) does
-// nothing, also once the button is back; a Tab made then does not move the focus onto
-// a button that was greyed. A form that names no fallback and whose player has put the
-// focus nowhere leaves the focus to the window system (the version box's own button).
+// The keyboard, on both backends. In a form, the keyboard's focus is on the button the
+// player last put it on (`TForm::ActiveControl`, which the backend sets when Tab or a
+// click moves the focus there) while that button can be used (shown and enabled); else
+// on the form's `FocusFallback` while that one can be used; else on no button. So a
+// button keeps its claim while it is greyed: once the game hands control back to the
+// platform with the button usable again (after a spin, a count-out, a notice), the focus
+// is back on it. Enter and Space press the button the focus is on; Tab moves the focus on
+// to the next usable button in tab order. A button's `ShortcutKey`, a letter alone
+// (Shift allowed; not with Ctrl, Alt or Meta, nor while the menu bar has the keyboard),
+// presses it from anywhere in its window and leaves the focus where it is; held down, it
+// presses once. Keys are input like clicks: one made while the game waits is held and
+// delivered after the wait, and one aimed at a button that could not be used when it
+// was made (a greyed START during a spin) does nothing, also once the button is back; a
+// Tab made then does not move the focus onto a button that was greyed. A form with no
+// fallback, on which the player has put the focus nowhere, leaves the focus to the
+// window system (the version box's own button).
 
 #include <functional>
 #include <memory>

@@ -170,6 +170,8 @@ TEST(RealKeyboard, TheFocusStaysOnItsButtonThroughEveryWaitAndTheLettersPressThe
         probe.PressLetter(f, 'B');
         EXPECT_EQ(s.BetLines, 5);
         EXPECT_EQ(FocusedOne(probe, f), "BET");
+        probe.PressAlt(f, 'B');  // with Alt, a letter is the menu's
+        EXPECT_EQ(s.BetLines, 5);
         f.Close();
       },
       60000);
