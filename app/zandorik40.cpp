@@ -77,6 +77,12 @@ TForm1::TForm1(Program& program)
     button->TabOrder = tab++;
     button->Visible = false;
   }
+  // Better than before: letter keys press the buttons wherever the focus is, and the
+  // keyboard goes to START until the player puts it on another button.
+  BitBtn1.ShortcutKey = 'M';
+  BitBtn2.ShortcutKey = 'B';
+  BitBtn3.ShortcutKey = 'S';
+  FocusFallback = &BitBtn3;
   ConfigureCuePlayers(CuePlayers());
 
   OnPaint = [this] { FormPaint(); };

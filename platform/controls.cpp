@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/backend.h"
 #include "platform/raster.h"
@@ -75,6 +76,35 @@ void TForm::ResizeClient(int width, int height) {
   if (width > old_w) backend_.Invalidate(*this, Rect{old_w, 0, width - old_w, height});
   if (height > old_h) backend_.Invalidate(*this, Rect{0, old_h, width, height - old_h});
   backend_.FormResized(*this);
+}
+
+TBitBtn* TForm::FocusedButton() const {
+  // The player's choice first; the fallback only while that one cannot be used.
+  for (TBitBtn* button : {ActiveControl, FocusFallback}) {
+    if (button && button->Usable()) return button;
+  }
+  return nullptr;
+}
+
+TBitBtn* TForm::ButtonForKey(char letter) const {
+  const int wanted = std::toupper(static_cast<unsigned char>(letter));
+  if (wanted < 'A' || wanted > 'Z') return nullptr;
+  for (TControl* control : controls_) {
+    auto* button = dynamic_cast<TBitBtn*>(control);
+    if (button && std::toupper(static_cast<unsigned char>(button->ShortcutKey)) == wanted)
+      return button;
+  }
+  return nullptr;
+}
+
+std::vector<TBitBtn*> TForm::ButtonsInTabOrder() const {
+  std::vector<TBitBtn*> buttons;
+  for (TControl* control : controls_) {
+    if (auto* button = dynamic_cast<TBitBtn*>(control)) buttons.push_back(button);
+  }
+  std::stable_sort(buttons.begin(), buttons.end(),
+                   [](const TBitBtn* a, const TBitBtn* b) { return a->TabOrder < b->TabOrder; });
+  return buttons;
 }
 
 void TForm::Repaint() {

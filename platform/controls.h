@@ -4,6 +4,23 @@
 // a backend mirrors them on the screen whenever the game hands control back to the
 // platform (at every idle step and at the end of every handler). A click on a hidden or
 // disabled button, or on a disabled menu item, does nothing.
+//
+// The keyboard, on both backends. In a form, the keyboard's focus is on the button the
+// player last put it on (`TForm::ActiveControl`, which the backend sets when Tab or a
+// click moves the focus there) while that button can be used (shown and enabled); else
+// on the form's `FocusFallback` while that one can be used; else on no button. So a
+// button keeps its claim while it is greyed: once the game hands control back to the
+// platform with the button usable again (after a spin, a count-out, a notice), the focus
+// is back on it. Enter and Space press the button the focus is on; Tab moves the focus on
+// to the next usable button in tab order. A button's `ShortcutKey`, a letter alone
+// (Shift allowed; not with Ctrl, Alt or Meta, nor while the menu bar has the keyboard),
+// presses it from anywhere in its window and leaves the focus where it is; held down, it
+// presses once. Keys are input like clicks: one made while the game waits is held and
+// delivered after the wait, and one aimed at a button that could not be used when it
+// was made (a greyed START during a spin) does nothing, also once the button is back; a
+// Tab made then does not move the focus onto a button that was greyed. A form with no
+// fallback, on which the player has put the focus nowhere, leaves the focus to the
+// window system (the version box's own button).
 
 #include <functional>
 #include <memory>
@@ -53,7 +70,10 @@ class TBitBtn : public TControl {
   using TControl::TControl;
   int TabOrder = 0;
   bool Default = false;  // Enter presses it
+  // The letter ('A' to 'Z') that presses it from anywhere in its window; 0 for none.
+  char ShortcutKey = 0;
   TNotifyEvent OnClick;
+  bool Usable() const { return Visible && Enabled; }
 };
 
 // A sunken panel that groups controls; only the version dialog has one.
@@ -147,6 +167,18 @@ class TForm : public TComponent {
   void Repaint();
   // Asks the window to close through the normal close path (the close box's).
   void Close();
+
+  // The keyboard's place (see the top of this file): the button the player last put the
+  // focus on, kept by the backend, and the one the focus goes to while that one cannot
+  // be used, named by the design.
+  TBitBtn* ActiveControl = nullptr;
+  TBitBtn* FocusFallback = nullptr;
+  // The button Enter and Space press now; null for none.
+  TBitBtn* FocusedButton() const;
+  // The button whose `ShortcutKey` is `letter` (either case), usable or not; null for none.
+  TBitBtn* ButtonForKey(char letter) const;
+  // The buttons in tab order (creation order among equal tab orders).
+  std::vector<TBitBtn*> ButtonsInTabOrder() const;
 
   // The controls placed on this form, in creation order.
   const std::vector<TControl*>& Controls() const { return controls_; }

@@ -48,6 +48,7 @@ class QtBackend::State : public FormWindowEvents {
 
   // FormWindowEvents
   void ButtonClicked(plat::TBitBtn& button) override;
+  void ButtonFocused(plat::TBitBtn& button) override;
   void MenuChosen(plat::TMenuItem& item) override;
   void CloseRequested(plat::TForm& form) override;
 

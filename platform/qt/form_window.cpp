@@ -12,13 +12,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/qt/design_texts.h"
+#include "platform/qt/button_keys.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/game_button.h"
 #include "platform/qt/mapped_memory.h"
@@ -409,6 +412,7 @@ FormWindow::FormWindow(plat::TForm& form, FormWindowEvents& events, int menu_bar
   if (SurfacesGoStraightToX11()) form_.Canvas.PlaceIn(&ServerMappableMemory());
   client_ = new SurfaceView(top_, form_.Canvas);
   client_->move(0, menu_bar_height_);
+  new ButtonKeys(form_, events_, *top_);  // owned by top_
   BuildMenu();
   Sync();
   client_->ShowAll();
@@ -479,6 +483,7 @@ void FormWindow::SyncSize() {
 }
 
 void FormWindow::Sync() {
+  syncing_ = true;
   SyncSize();
   if (caption_ != form_.Caption || !title_set_) {
     title_set_ = true;
@@ -501,6 +506,24 @@ void FormWindow::Sync() {
   }
   std::size_t index = 0;
   for (plat::TControl* control : form_.Controls()) SyncControl(*control, index++);
+  PlaceKeyboard();
+  syncing_ = false;
+}
+
+void FormWindow::PlaceKeyboard() {
+  if (!form_.ActiveControl && !form_.FocusFallback) return;  // the window system's
+  const plat::TBitBtn* target = form_.FocusedButton();
+  QWidget* wanted = target ? WidgetOf(*target) : nullptr;
+  QWidget* now = top_->focusWidget();
+  // Only the buttons' focus is the form's: the menu bar keeps the keyboard it was given.
+  if (now == wanted || (now && !dynamic_cast<GameButton*>(now))) return;
+  const bool was_syncing = std::exchange(syncing_, true);
+  if (wanted) {
+    wanted->setFocus(Qt::OtherFocusReason);
+  } else {
+    now->clearFocus();
+  }
+  syncing_ = was_syncing;
 }
 
 QWidget* FormWindow::MakeWidget(plat::TControl& control) {
@@ -508,6 +531,12 @@ QWidget* FormWindow::MakeWidget(plat::TControl& control) {
     auto* widget = new GameButton(client_);
     QObject::connect(widget, &QPushButton::clicked,
                      [this, button] { events_.ButtonClicked(*button); });
+    widget->on_focus_by_player = [this, button] {
+      if (!syncing_) events_.ButtonFocused(*button);
+      // Where the backend did not take it (a held Tab onto a button greyed when it was
+      // made), the focus goes back; changed from the event loop, not inside Qt's change.
+      QTimer::singleShot(0, top_, [this] { PlaceKeyboard(); });
+    };
     return widget;
   }
   if (dynamic_cast<plat::TLabel*>(&control)) {
@@ -580,6 +609,7 @@ void FormWindow::SyncControl(plat::TControl& control, std::size_t index) {
     Place(*w, m.bounds);
     client_->ChildrenChanged();
   }
+  if (m.button) static_cast<GameButton*>(w)->ShowKey(m.button->ShortcutKey);
   if (m.button && m.is_default != m.button->Default) {
     m.is_default = m.button->Default;
     static_cast<QPushButton*>(w)->setDefault(m.is_default);

@@ -32,6 +32,8 @@ class FormWindowEvents {
  public:
   virtual ~FormWindowEvents() = default;
   virtual void ButtonClicked(plat::TBitBtn& button) = 0;
+  // The player put the keyboard's focus on the button (Tab or a click).
+  virtual void ButtonFocused(plat::TBitBtn& button) = 0;
   virtual void MenuChosen(plat::TMenuItem& item) = 0;
   virtual void CloseRequested(plat::TForm& form) = 0;
 };
@@ -160,6 +162,8 @@ class FormWindow {
   // `index`: where the control stood at the last sync.
   void SyncControl(plat::TControl& control, std::size_t index);
   QWidget* MakeWidget(plat::TControl& control);
+  // Puts the keyboard's focus where the form's rule has it (platform/controls.h).
+  void PlaceKeyboard();
 
   plat::TForm& form_;
   FormWindowEvents& events_;
@@ -177,6 +181,9 @@ class FormWindow {
   // In the form's order, looked at in that order at every sync (a spin syncs every frame).
   std::vector<std::pair<const plat::TControl*, MirroredControl>> controls_;
   std::vector<std::pair<const plat::TMenuItem*, MirroredItem>> items_;
+  // While the controls are mirrored: Qt moves the focus off a button it greys, which is
+  // not the player's doing.
+  bool syncing_ = false;
 };
 
 }  // namespace qtui

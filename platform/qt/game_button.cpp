@@ -1,5 +1,7 @@
 #include "platform/qt/game_button.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -32,6 +34,26 @@ void GameButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+void GameButton::focusInEvent(QFocusEvent* event) {
+  QPushButton::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  const bool by_player = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::MouseFocusReason;
+  if (by_player && on_focus_by_player) on_focus_by_player();
+}
+
+QString GameButton::KeyTip(char letter) {
+  return QCoreApplication::translate("GameButton",
+                                     "Key %1 presses this button from anywhere in the window")
+      .arg(QChar::fromLatin1(letter));
+}
+
+void GameButton::ShowKey(char letter) {
+  if (letter == key_) return;
+  key_ = letter;
+  setToolTip(letter ? KeyTip(letter) : QString());
 }
 
 }  // namespace qtui

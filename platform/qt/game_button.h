@@ -1,9 +1,12 @@
 #pragma once
 // The push button of the game's windows. Two things the style alone does not give on
 // the game's navy window: a focus ring the player can see (the style's own is dark blue,
-// all but lost on navy), and Enter pressing the focused button as Space does.
+// all but lost on navy), and Enter pressing the focused button as Space does. It also
+// tells its window when the player puts the focus on it, and names its letter key in its
+// tooltip.
 
 #include <QPushButton>
+#include <functional>
 
 namespace qtui {
 
@@ -15,9 +18,22 @@ class GameButton : public QPushButton {
 
   explicit GameButton(QWidget* parent) : QPushButton(parent) {}
 
+  // Called when the focus comes to the button by the player's Tab or click (not when Qt
+  // moves it there on its own, as it does when it greys the button that had it).
+  std::function<void()> on_focus_by_player;
+  // The letter that presses the button from anywhere in its window (0 for none), shown
+  // in the tooltip; setting the one it has changes nothing.
+  void ShowKey(char letter);
+  // The tooltip's text for a letter key, in the player's language.
+  static QString KeyTip(char letter);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  char key_ = 0;
 };
 
 }  // namespace qtui

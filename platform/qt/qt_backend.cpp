@@ -212,6 +212,13 @@ void QtBackend::State::ButtonClicked(plat::TBitBtn& button) {
   });
 }
 
+void QtBackend::State::ButtonFocused(plat::TBitBtn& button) {
+  // As a click: a Tab or a click made while the game was busy puts the keyboard only on
+  // a button that could be used then.
+  if (const UsableControls* then = hold->UsableWhenMade(); then && !then->Usable(button)) return;
+  if (Usable(button) && button.Form()) button.Form()->ActiveControl = &button;
+}
+
 void QtBackend::State::MenuChosen(plat::TMenuItem& item) {
   if (const UsableControls* then = hold->UsableWhenMade(); then && !then->Usable(item)) return;
   // The menu answers while the game waits; End game chosen from it is a close request.

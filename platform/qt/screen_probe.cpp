@@ -210,6 +210,11 @@ bool ScreenProbe::IsDefaultButton(const plat::TBitBtn& button) const {
   return widget && widget->isDefault();
 }
 
+std::string ScreenProbe::ToolTip(const plat::TControl& control) const {
+  const QWidget* widget = WidgetFor(backend_, control);
+  return widget ? widget->toolTip().toStdString() : std::string();
+}
+
 bool ScreenProbe::Shown(const plat::TMenuItem& item) const {
   const QAction* action = ActionFor(backend_, item);
   return action && action->isVisible();
@@ -268,6 +273,10 @@ plat::Pixel ScreenProbe::FocusRingColour() {
 
 void ScreenProbe::PressEnter(const plat::TForm& form) {
   if (QWindow* window = WindowHandle(backend_, form)) QTest::keyClick(window, Qt::Key_Return);
+}
+
+void ScreenProbe::PressSpace(const plat::TForm& form) {
+  if (QWindow* window = WindowHandle(backend_, form)) QTest::keyClick(window, Qt::Key_Space);
 }
 
 void ScreenProbe::PressEscape(const plat::TForm& form) {

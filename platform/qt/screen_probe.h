@@ -58,6 +58,7 @@ class ScreenProbe {
   // The installed font family the control's text is drawn in.
   std::string FontFamily(const plat::TControl& control) const;
   bool IsDefaultButton(const plat::TBitBtn& button) const;
+  std::string ToolTip(const plat::TControl& control) const;
   bool Shown(const plat::TMenuItem& item) const;
   bool Enabled(const plat::TMenuItem& item) const;
   std::string Text(const plat::TMenuItem& item) const;
@@ -71,6 +72,7 @@ class ScreenProbe {
   // A letter alone (an open menu's access letter).
   void PressLetter(const plat::TForm& form, char letter);
   void PressEnter(const plat::TForm& form);
+  void PressSpace(const plat::TForm& form);
   void PressTab(const plat::TForm& form);
   // Whether the control has the keyboard's focus, and the colour of the ring that
   // shows it.

@@ -1,5 +1,7 @@
 #include "platform/sim/sim_backend.h"
 
+#include <algorithm>
+
 #include "platform/application.h"
 #include "platform/dispatcher.h"
 #include "platform/paint.h"
@@ -97,30 +99,83 @@ void SimBackend::Advance(std::int64_t ms) {
 
 bool SimBackend::DeliverHeldInput() {
   if (held_input_.empty() || !app_ || !app_->Events().CanDeliver()) return false;
-  HeldInput input = std::move(held_input_.front());
+  std::function<void()> deliver = std::move(held_input_.front());
   held_input_.pop_front();
-  if (input.usable()) app_->Events().Run(*input.handler);
+  deliver();
   return true;
 }
 
-void SimBackend::Input(std::function<bool()> usable, const plat::TNotifyEvent& handler) {
+void SimBackend::Input(std::function<void()> deliver) {
   plat::Dispatcher& events = app_->Events();
   if (events.CanDeliver()) {
     // Input held from before goes first.
     while (DeliverHeldInput()) {
     }
-    if (!closed_ && usable()) events.Run(handler);
+    if (!closed_) deliver();
     return;
   }
-  held_input_.push_back(HeldInput{std::move(usable), &handler});
+  held_input_.push_back(std::move(deliver));
+}
+
+void SimBackend::Press(plat::TBitBtn& button) {
+  if (closed_ || !button.Usable()) return;
+  // A click puts the keyboard on the button, as on the real window.
+  if (plat::TForm* form = button.Form()) form->ActiveControl = &button;
+  RunClick(button);
+}
+
+void SimBackend::RunClick(plat::TBitBtn& button) {
+  if (!closed_ && button.Usable()) app_->Events().Run(button.OnClick);
 }
 
 bool SimBackend::Click(plat::TBitBtn& button) {
-  const auto usable = [&button] { return button.Visible && button.Enabled; };
   // Judged at the moment it is made: a click on a greyed button does nothing, also
   // when the button is enabled again by the time the click would be delivered.
-  if (closed_ || !app_ || !usable()) return false;
-  Input(usable, button.OnClick);
+  if (closed_ || !app_ || !button.Usable()) return false;
+  Input([this, &button] { Press(button); });
+  return true;
+}
+
+bool SimBackend::PressKey(plat::TForm& form, char key) {
+  if (closed_ || !app_) return false;
+  // The buttons that could be used at the moment the key is made; where the key lands is
+  // decided when it is delivered, as the real window hands a held key to the focus then.
+  std::vector<plat::TBitBtn*> usable_then;
+  for (plat::TBitBtn* button : form.ButtonsInTabOrder()) {
+    if (button->Usable()) usable_then.push_back(button);
+  }
+  const auto was_usable = [usable_then](const plat::TBitBtn* button) {
+    return std::find(usable_then.begin(), usable_then.end(), button) != usable_then.end();
+  };
+  if (key == '\t') {
+    if (usable_then.empty()) return false;
+    Input([&form, was_usable] {
+      // On from the button the keyboard is on, round to the first; from none, the first.
+      const std::vector<plat::TBitBtn*> order = form.ButtonsInTabOrder();
+      const auto from = std::find(order.begin(), order.end(), form.FocusedButton());
+      const std::size_t start = from == order.end() ? order.size() - 1 : from - order.begin();
+      for (std::size_t step = 1; step <= order.size(); ++step) {
+        plat::TBitBtn* next = order[(start + step) % order.size()];
+        if (!next->Usable()) continue;
+        if (was_usable(next)) form.ActiveControl = next;
+        return;
+      }
+    });
+    return true;
+  }
+  if (key == '\r' || key == ' ') {
+    if (!form.FocusedButton() || !was_usable(form.FocusedButton())) return false;
+    Input([this, &form, was_usable] {
+      plat::TBitBtn* button = form.FocusedButton();
+      // The focus is already there: the click's handler alone.
+      if (button && was_usable(button)) RunClick(*button);
+    });
+    return true;
+  }
+  plat::TBitBtn* button = form.ButtonForKey(key);
+  if (!button || !button->Usable()) return false;
+  // A letter does not move the keyboard: the click's handler alone.
+  Input([this, button] { RunClick(*button); });
   return true;
 }
 
@@ -137,7 +192,9 @@ bool SimBackend::Choose(plat::TMenuItem& item) {
     RequestClose(*app_->MainForm);
     return true;
   }
-  Input(usable, item.OnClick);
+  Input([this, &item, usable] {
+    if (usable()) app_->Events().Run(item.OnClick);
+  });
   return true;
 }
 

@@ -67,6 +67,11 @@ class SimBackend : public plat::Backend {
   // judged as a click is. The window's close command (End game) chosen during a wait
   // is a close request, as the close box is.
   bool Choose(plat::TMenuItem& item);
+  // A key pressed in `form`'s window, as platform/controls.h describes it: '\t' Tab,
+  // '\r' Enter, ' ' Space, or a letter. Held over a wait and judged against the buttons
+  // as they were when it was made, as a click is. Returns whether it was taken (false
+  // for a key that meets no button that can be used at the moment it is made).
+  bool PressKey(plat::TForm& form, char key);
   // The window system reports part of the client area as exposed.
   void Expose(plat::TForm& form, const Rect& area);
   // The close box. Pressed during a wait (from OnIdleStep), it ends the waiting
@@ -124,8 +129,13 @@ class SimBackend : public plat::Backend {
  private:
   bool DeliverOnePaint();
   bool DeliverHeldInput();
-  // Runs `handler` now if the game may take input, else holds it for later.
-  void Input(std::function<bool()> usable, const plat::TNotifyEvent& handler);
+  // Runs `deliver` now if the game may take input, else holds it for later.
+  void Input(std::function<void()> deliver);
+  // A button's click as it is delivered: the keyboard moves onto the button, and its
+  // handler runs, if it can still be used.
+  void Press(plat::TBitBtn& button);
+  // The button's handler, if it can still be used (a key that does not move the focus).
+  void RunClick(plat::TBitBtn& button);
 
   std::string directory_;
   std::string program_path_ = "/usr/games/zandorik";
@@ -136,12 +146,8 @@ class SimBackend : public plat::Backend {
   int menu_bar_height_ = 20;
   std::map<plat::TForm*, Rect> pending_paint_;
   // Input taken during a wait: its control was usable then; it must still be when the
-  // input is delivered.
-  struct HeldInput {
-    std::function<bool()> usable;
-    const plat::TNotifyEvent* handler;
-  };
-  std::deque<HeldInput> held_input_;
+  // input is delivered (each delivery checks).
+  std::deque<std::function<void()>> held_input_;
   std::function<void(plat::TForm&)> modal_script_;
   bool closed_ = false;
 };

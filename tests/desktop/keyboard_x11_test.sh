@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real program from the keyboard under X11, driven by xdotool as a player's keys: the
+# focus ring comes back to BET after a spin started with S from there, keys pressed
+# during the spin do nothing then or later, and Enter and M then bet at once. The
+# credits are read back from the score file that Save writes; the ring from the window's
+# picture.
+here=$(dirname "$0")
+source "$here/common.sh"
+command -v xdotool >/dev/null && command -v import >/dev/null ||
+  fail "xdotool and ImageMagick are needed (scripts/install-deps.sh test)"
+start_xvfb
+start_game QT_QPA_PLATFORM=xcb
+window=$(xdotool search --sync --onlyvisible --name '^Form1$' 2>/dev/null | head -1)
+[ -n "$window" ] || fail "no window"
+# No window manager: the keyboard goes to the window it is given to.
+xdotool windowfocus --sync "$window"
+
+# Which button the yellow focus ring is on (MAXBET, BET, START or none), from the
+# window's picture: the buttons' left edges lie in column 472 of the client area, their
+# tops at 216, 264 and 312 below the menu bar.
+ring() {
+  import -window "$window" "$work/ring.png"
+  local row
+  row=$(convert "$work/ring.png" -crop 1x460+472+0 +repage txt:- | grep -n '#FFD400' |
+    head -1 | cut -d: -f1)
+  [ -n "$row" ] || { echo none; return; }
+  local y=$((row - 2)) b
+  for b in MAXBET:216 BET:264 START:312; do
+    if [ $((y - ${b#*:})) -ge 10 ] && [ $((y - ${b#*:})) -le 40 ]; then
+      echo "${b%%:*}"
+      return
+    fi
+  done
+  echo "row $y"
+}
+# Waits up to $2 half seconds for the ring to be on $1.
+ring_comes_to() {
+  for _ in $(seq "$2"); do
+    [ "$(ring)" = "$1" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+# Save from the menu, then the credits it wrote (the whole value after "ZDK1").
+saved_credits() {
+  local before
+  # Save puts a new file in the old one's place.
+  before=$(stat -c %i "$work/game/pts.dat")
+  xdotool key alt+g
+  sleep 0.5
+  xdotool key s
+  for _ in $(seq 20); do
+    sleep 0.5
+    [ "$(od -An -c -j2 -N4 "$work/game/pts.dat" | tr -d ' ')" = ZDK1 ] &&
+      [ "$(stat -c %i "$work/game/pts.dat")" != "$before" ] && break
+  done
+  sleep 0.3
+  od -An -tu4 -j6 -N4 "$work/game/pts.dat" | tr -d ' '
+}
+
+sleep 4  # the intro
+# New game; a busy machine may still be in the intro, where New game is not yet offered.
+for _ in $(seq 10); do
+  xdotool key alt+g
+  sleep 0.5
+  xdotool key n
+  sleep 1.5
+  alive "after New game"
+  [ "$(xdotool getwindowgeometry --shell "$window" | grep HEIGHT)" = HEIGHT=440 ] && break
+  xdotool key Escape
+done
+[ "$(xdotool getwindowgeometry --shell "$window" | grep HEIGHT)" = HEIGHT=440 ] ||
+  fail "New game did not start"
+sleep 1  # the starting credits
+xdotool key Tab Tab
+ring_comes_to BET 10 || fail "Tab, Tab did not put the ring on BET: $(ring)"
+
+# One line, and S spins from BET. During the spin no button has the focus, and every key
+# pressed then is dropped.
+xdotool key b
+sleep 0.5
+xdotool key s
+sleep 1.5
+[ "$(ring)" = none ] || fail "a ring during the spin: $(ring)"
+xdotool key b m s Return space Tab
+start=$(date +%s%N)
+ring_comes_to BET 120 || fail "the ring did not come back to BET: $(ring)"
+back=$((($(date +%s%N) - start) / 1000000))
+alive "after the spin"
+first=$(saved_credits)
+[ "$(ring)" = BET ] || fail "after Save the ring is on $(ring)"
+# Enter bets one line at once; M bets the other seven (a key held from the spin would
+# have bet a line or all eight already).
+xdotool key Return
+sleep 0.5
+second=$(saved_credits)
+[ "$second" -eq $((first - 1)) ] || fail "Enter after the spin: credits $first, then $second"
+xdotool key m
+sleep 1
+ring_comes_to BET 20 || fail "the ring did not come back after MAXBET: $(ring)"
+third=$(saved_credits)
+[ "$third" -eq $((second - 7)) ] || fail "M after Enter: credits $second, then $third"
+alive "at the end"
+cp "$work/ring.png" "${KEYBOARD_SHOT:-/dev/null}" 2>/dev/null
+echo "ring back on BET ${back} ms after the spin's keys; credits $first, $second (Enter), $third (M)"
