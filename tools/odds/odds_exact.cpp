@@ -18,8 +18,8 @@ namespace {
 // millisecond for all 24 states together: the spin value and the nine cell values come
 // first and do not depend on the state; what follows (mode starts and ends, the centre
 // copying, CenterBias) takes its numbers in an order the modes decide. The pay is the
-// game's own line evaluation. A test plays the same milliseconds through the game's draw
-// itself, state by state, and gets the same counts.
+// game's own line evaluation, line by line. A test plays the same milliseconds through the game's
+// draw itself, state by state, and gets the same counts.
 
 // The spin value, nine cell values, and at most eight more numbers: a start draw, two end
 // draws, the copying's draw and its three cells, and CenterBias's draw.
@@ -117,13 +117,48 @@ Lanes Seen(const GameState::Cells& cells) {
   return seen;
 }
 
+// The game's line evaluation, asked once for every line and every three symbols its cells
+// can show: a line's pay depends on nothing else (the lines bet and the pay table are
+// fixed for the count), and a board's pay is the sum over its lines, as EvaluateAllLines
+// sums them. Looked up, a board's pay costs a few additions where the evaluation itself
+// would chain every line's bookkeeping on the one before.
+class LinePays {
+ public:
+  explicit LinePays(int lines) {
+    GameState s;
+    s.PayTable = kPayTable;
+    s.BetLines = lines;
+    for (int n = 1; n <= kLineCount; ++n) {
+      const PayLine& line = kPayLines[n - 1];
+      for (int code = 0; code < 512; ++code) {
+        s.CellSymbol[line.cells[0]] = code >> 6;
+        s.CellSymbol[line.cells[1]] = (code >> 3) & 7;
+        s.CellSymbol[line.cells[2]] = code & 7;
+        pay_[n - 1][code] = static_cast<std::int16_t>(
+            EvaluateLine(s, n, line.cells[0], line.cells[1], line.cells[2]));
+      }
+    }
+  }
+  std::int32_t Pay(const GameState::Cells& cells) const {
+    std::int32_t total = 0;
+    for (int n = 0; n < kLineCount; ++n) {
+      const PayLine& line = kPayLines[n];
+      total += pay_[n][cells[line.cells[0]] * 64 + cells[line.cells[1]] * 8 + cells[line.cells[2]]];
+    }
+    return total;
+  }
+
+ private:
+  std::array<std::array<std::int16_t, 512>, kLineCount> pay_{};
+};
+
 struct Board {
-  GameState state;
+  GameState::Cells cells{};
   std::int32_t pay = 0;
   Lanes seen = 0;
-  void Evaluate() {
-    pay = EvaluateAllLines(state);
-    seen = Seen(state.CellSymbol);
+  void Evaluate(const LinePays& pays) {
+    pay = pays.Pay(cells);
+    seen = Seen(cells);
   }
 };
 
@@ -132,15 +167,7 @@ constexpr int kCopyStarts = 4;  // where the copying's draw can fall: tail[1] to
 
 class MillisecondCounter {
  public:
-  explicit MillisecondCounter(int lines) : lines_(lines) {
-    const auto prepare = [lines](Board& b) {
-      b.state.PayTable = kPayTable;
-      b.state.BetLines = lines;
-    };
-    for (Board& b : boards_) prepare(b);
-    for (auto& by_start : copies_) {
-      for (Board& b : by_start) prepare(b);
-    }
+  explicit MillisecondCounter(int lines) : lines_(lines), pays_(lines) {
     for (std::int32_t a = 0; a < 1000; ++a) {
       chance_symbol_[a] = static_cast<std::int8_t>(ChanceSymbolOfSpinValue(a));
       chance_column_[a] = ColumnOf(0, 1, a);
@@ -170,13 +197,13 @@ class MillisecondCounter {
     const auto& chance_of = kCellSymbols[chance_symbol];
     for (int cell = 0; cell < kCellCount; ++cell) {
       const std::int32_t b = Draw(x[1 + cell], 1000);
-      boards_[kPlainBoard].state.CellSymbol[cell] = plain_of[b];
-      boards_[kBonusBoard].state.CellSymbol[cell] = bonus_of[b];
-      boards_[kChanceBoard].state.CellSymbol[cell] = chance_of[b];
+      boards_[kPlainBoard].cells[cell] = plain_of[b];
+      boards_[kBonusBoard].cells[cell] = bonus_of[b];
+      boards_[kChanceBoard].cells[cell] = chance_of[b];
     }
-    boards_[kPlainBoard].Evaluate();
-    boards_[kBonusBoard].Evaluate();
-    if (chance_symbol != 0) boards_[kChanceBoard].Evaluate();
+    boards_[kPlainBoard].Evaluate(pays_);
+    boards_[kBonusBoard].Evaluate(pays_);
+    if (chance_symbol != 0) boards_[kChanceBoard].Evaluate(pays_);
     copies_made_ = 0;
     const Column chance_column = chance_column_[spin_value];
 
@@ -221,21 +248,22 @@ class MillisecondCounter {
     if (copies_made_ & bit) return copy;
     copies_made_ |= bit;
     const Board& from = boards_[board];
-    GameState::Cells& cells = copy.state.CellSymbol;
-    cells = from.state.CellSymbol;
+    GameState::Cells& cells = copy.cells;
+    cells = from.cells;
     cells[kCentreCell] = cells[Draw(tail[k + 1], 8) + 1];
     const std::int32_t copied = cells[Draw(tail[k + 2], 8) + 1];
     cells[Draw(tail[k + 3], 8) + 1] = copied;
-    if (cells == from.state.CellSymbol) {  // copied onto equal symbols: the same board
+    if (cells == from.cells) {  // copied onto equal symbols: the same board
       copy.pay = from.pay;
       copy.seen = from.seen;
     } else {
-      copy.Evaluate();
+      copy.Evaluate(pays_);
     }
     return copy;
   }
 
   int lines_;
+  LinePays pays_;
   std::array<std::int8_t, 1000> chance_symbol_;  // by spin value
   std::array<Column, 1000> chance_column_;
   // The drawn boards (no symbol forced, BonusMode's, ChanceMode's) and their copies.
