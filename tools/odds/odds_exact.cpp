@@ -208,35 +208,45 @@ class MillisecondCounter {
     const Column chance_column = chance_column_[spin_value];
 
     const std::uint32_t* tail = x.data() + kTailFirst;
-    for (int mode_state = 0; mode_state < kModeStates; ++mode_state) {
-      const int bonus = mode_state >> 1, chance = mode_state & 1;
-      int next_bonus = bonus, next_chance = chance, k = 0;
-      bool bonus_started = false, chance_started = false;
-      if (bonus == 0 && Draw(tail[k++], 800) < lines_ * 5) {
-        next_bonus = 1;
-        bonus_started = true;
-      }
-      if (next_bonus == 0 && chance == 0 && Draw(tail[k++], 800) < 40) {
-        next_chance = 1;
-        chance_started = true;
-      }
-      if (next_bonus == 1 && Draw(tail[k++], 20) == 1) next_bonus = 0;
-      if (next_chance == 1 && Draw(tail[k++], 5) == 1) next_chance = 0;
-      const int split = std::min(Draw(tail[k], 10), kSplits - 1);
+    // The numbers after the cells, as each kind of draw would read them; which of them a
+    // mode state reads follows its path through the start and end draws.
+    const bool bonus_starts = Draw(tail[0], 800) < lines_ * 5;
+    const bool chance_starts = Draw(tail[1], 800) < 40;
+    const bool bonus_ends_0 = Draw(tail[0], 20) == 1, bonus_ends_1 = Draw(tail[1], 20) == 1;
+    const bool chance_ends_1 = Draw(tail[1], 5) == 1, chance_ends_2 = Draw(tail[2], 5) == 1;
+    for (int k = 1; k < 8; ++k) tenths_[k] = Draw(tail[k], 10);
+    // A ChanceMode spin value that forces nothing draws the plain board.
+    const int chance_board = chance_symbol != 0 ? kChanceBoard : kPlainBoard;
 
-      // A ChanceMode spin value that forces nothing draws the plain board.
-      const int board =
-          bonus ? kBonusBoard : (chance && chance_symbol != 0 ? kChanceBoard : kPlainBoard);
-      const Column column = bonus ? kBonus : (chance ? chance_column : kNoMode);
-      const int path = (next_bonus * 2 + next_chance) * 8 + bonus_started * 4 + chance_started * 2;
-      const Board& drawn = boards_[board];
-      groups[GroupOf(mode_state, split, 0)].Add(path + (Draw(tail[k + 1], 10) == 2), drawn.pay,
-                                                drawn.seen, column);
-      if (split < kSplits - 1) {  // CenterBias above the draw copies onto the centre
-        const Board& copied = Copied(board, k, tail);
-        groups[GroupOf(mode_state, split, 1)].Add(path + (Draw(tail[k + 4], 10) == 2), copied.pay,
-                                                  copied.seen, column);
-      }
+    // No mode: BonusMode may start (then its end draw follows), else ChanceMode may.
+    {
+      const bool chance_started = !bonus_starts && chance_starts;
+      Record(groups, 0, kPlainBoard, kNoMode, bonus_starts && !bonus_ends_1,
+             chance_started && !chance_ends_2, bonus_starts, chance_started, chance_started ? 3 : 2,
+             tail);
+    }
+    // ChanceMode: BonusMode may start; ChanceMode's end draw comes after BonusMode's.
+    Record(groups, 1, chance_board, chance_column, bonus_starts && !bonus_ends_1,
+           bonus_starts ? !chance_ends_2 : !chance_ends_1, bonus_starts, false,
+           bonus_starts ? 3 : 2, tail);
+    // BonusMode, and both: the end draws only.
+    Record(groups, 2, kBonusBoard, kBonus, !bonus_ends_0, false, false, false, 1, tail);
+    Record(groups, 3, kBonusBoard, kBonus, !bonus_ends_0, !chance_ends_1, false, false, 2, tail);
+  }
+
+  // Counts the spin of `mode_state` whose draws reach the copying at tail[k].
+  void Record(Groups& groups, int mode_state, int board, Column column, bool next_bonus,
+              bool next_chance, bool bonus_started, bool chance_started, int k,
+              const std::uint32_t* tail) {
+    const int split = std::min(tenths_[k], kSplits - 1);
+    const int path = (next_bonus * 2 + next_chance) * 8 + bonus_started * 4 + chance_started * 2;
+    const Board& drawn = boards_[board];
+    groups[GroupOf(mode_state, split, 0)].Add(path + (tenths_[k + 1] == 2), drawn.pay, drawn.seen,
+                                              column);
+    if (split < kSplits - 1) {  // CenterBias above the draw copies onto the centre
+      const Board& copied = Copied(board, k, tail);
+      groups[GroupOf(mode_state, split, 1)].Add(path + (tenths_[k + 4] == 2), copied.pay,
+                                                copied.seen, column);
     }
   }
 
@@ -253,12 +263,7 @@ class MillisecondCounter {
     cells[kCentreCell] = cells[Draw(tail[k + 1], 8) + 1];
     const std::int32_t copied = cells[Draw(tail[k + 2], 8) + 1];
     cells[Draw(tail[k + 3], 8) + 1] = copied;
-    if (cells == from.cells) {  // copied onto equal symbols: the same board
-      copy.pay = from.pay;
-      copy.seen = from.seen;
-    } else {
-      copy.Evaluate(pays_);
-    }
+    copy.Evaluate(pays_);
     return copy;
   }
 
@@ -269,7 +274,8 @@ class MillisecondCounter {
   // The drawn boards (no symbol forced, BonusMode's, ChanceMode's) and their copies.
   std::array<Board, kBoards> boards_;
   std::array<std::array<Board, kCopyStarts>, kBoards> copies_;
-  std::uint32_t copies_made_ = 0;  // this millisecond's copies already made, a bit each
+  std::uint32_t copies_made_ = 0;         // this millisecond's copies already made, a bit each
+  std::array<std::int32_t, 8> tenths_{};  // random(10) as read from tail[1..7]
 };
 
 void Merge(Groups& into, const Groups& from) {
