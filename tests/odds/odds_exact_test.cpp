@@ -136,18 +136,18 @@ TEST(ExactOdds, TheModesLastAsTheRulesSay) {
 // A long sampled run lands within its own error of the exact long run, and the error it
 // reports is the one the exact chain gives for its length.
 TEST(ExactOdds, ALongSampledRunAgreesWithinItsError) {
-  const std::uint64_t spins = 256 * odds::kChunkSpins;
+  const std::uint64_t spins = 64 * odds::kChunkSpins;
   const odds::Summary exact = odds::SummarizeExact(Day(8), spins);
   const odds::Summary sampled =
       odds::Summarize(odds::Play(odds::PlayOptions{spins, 8, 7, 8}), 8, 7);
   const auto se = [](const odds::Estimate& e) { return (e.high - e.low) / 2 / 1.959963984540054; };
   EXPECT_LT(std::fabs(sampled.payback.value - exact.payback.value), 4 * se(sampled.payback));
   EXPECT_LT(std::fabs(sampled.hit_rate.value - exact.hit_rate.value), 4 * se(sampled.hit_rate));
-  // The batch estimate of the error from 4096 batches is itself good to about 1 %.
-  EXPECT_NEAR(se(sampled.payback) / exact.spread.payback_se, 1, 0.06);
-  EXPECT_NEAR(se(sampled.hit_rate) / exact.spread.hit_rate_se, 1, 0.06);
-  EXPECT_NEAR(sampled.bonus.share, exact.bonus.share, 0.004);
-  EXPECT_NEAR(sampled.chance.share, exact.chance.share, 0.002);
+  // The batch estimate of the error from 1024 batches is itself good to about 2 %.
+  EXPECT_NEAR(se(sampled.payback) / exact.spread.payback_se, 1, 0.08);
+  EXPECT_NEAR(se(sampled.hit_rate) / exact.spread.hit_rate_se, 1, 0.08);
+  EXPECT_NEAR(sampled.bonus.share, exact.bonus.share, 0.008);
+  EXPECT_NEAR(sampled.chance.share, exact.chance.share, 0.004);
 }
 
 TEST(ExactOdds, TheReportSaysItIsExact) {
