@@ -223,6 +223,24 @@ hot_row "" NoticeComposition "one notice composed and taken off"
 odds_row "Odds tool (median of 5)" 1
 odds_row "" 3
 odds_row "" 8
+# The exact odds: every millisecond of the day counted from all 24 states, for one number
+# of lines, on eight threads (the wall time of the whole program, median of 5).
+cmake --build "$build" --target zandorik-odds >/dev/null
+exact_row() {  # group lines
+  local started wall
+  for _ in 1 2 3 4 5; do
+    started="$(date +%s%N)"
+    "$build/tools/odds/zandorik-odds" --exact --lines "$2" --threads 8 >/dev/null
+    echo "exact_ms=$(( ($(date +%s%N) - started) / 1000000 ))"
+  done >"$scratch/exact$2.txt"
+  wall="$(med exact_ms "$scratch/exact$2.txt")"
+  row "$1" "zandorik-odds --exact, $2 line(s) bet, --threads 8" \
+    "$(awk -v t="$wall" 'BEGIN { printf "%.2f s", t / 1000 }')" "≤ 2 s" \
+    "$(check "$(awk -v t="$wall" 'BEGIN { print (t <= 2000) }')")"
+}
+exact_row "Exact odds (median of 5)" 1
+exact_row "" 3
+exact_row "" 8
 echo
 echo "Display: Xvfb $DISPLAY (xcb), spins on SDL's dummy sound driver, $(nproc) cores," \
   "load average $(cut -d' ' -f1-3 /proc/loadavg)."

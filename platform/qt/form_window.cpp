@@ -20,8 +20,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/qt/design_texts.h"
 #include "platform/qt/button_keys.h"
+#include "platform/qt/design_texts.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/game_button.h"
 #include "platform/qt/mapped_memory.h"

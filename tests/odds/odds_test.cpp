@@ -130,10 +130,22 @@ TEST(OddsTool, ArgumentsThatMakeSense) {
   const odds::ParsedArgs defaults = odds::ParseArgs({});
   ASSERT_TRUE(defaults.line);
   EXPECT_EQ(defaults.line->play.lines, 1);
+  EXPECT_EQ(defaults.line->play.spins, 1'000'000u);
   EXPECT_FALSE(defaults.line->json);
+  EXPECT_FALSE(defaults.line->exact);
+  // The exact run's standard error is for 10^7 spins unless told.
+  const odds::ParsedArgs exact = odds::ParseArgs({"--exact", "-l", "8"});
+  ASSERT_TRUE(exact.line) << exact.error;
+  EXPECT_TRUE(exact.line->exact);
+  EXPECT_EQ(exact.line->play.spins, 10'000'000u);
+  const odds::ParsedArgs most = odds::ParseArgs({"-x", "--spins=11529215046068469"});
+  ASSERT_TRUE(most.line) << most.error;
+  EXPECT_EQ(most.line->play.spins, odds::kMaxSpins);
 }
 
 TEST(OddsTool, BadArgumentsSayWhatIsWrong) {
+  const std::string kSpins =
+      "--spins needs a whole number of spins from 1 to 11529215046068469, not ";
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -142,11 +154,17 @@ TEST(OddsTool, BadArgumentsSayWhatIsWrong) {
       {{"--lines", "0"}, "--lines needs a whole number from 1 to 8, not \"0\""},
       {{"--lines", "9"}, "--lines needs a whole number from 1 to 8, not \"9\""},
       {{"--lines=-1"}, "--lines needs a whole number from 1 to 8, not \"-1\""},
-      {{"--spins", "ten"}, "--spins needs a whole number of spins, 1 or more, not \"ten\""},
-      {{"--spins", "12x"}, "--spins needs a whole number of spins, 1 or more, not \"12x\""},
-      {{"--spins", "0"}, "--spins needs a whole number of spins, 1 or more, not \"0\""},
-      {{"--spins", "99999999999999999999"},
-       "--spins needs a whole number of spins, 1 or more, not \"99999999999999999999\""},
+      {{"--spins", "ten"}, kSpins + "\"ten\""},
+      {{"--spins", "12x"}, kSpins + "\"12x\""},
+      {{"--spins", "0"}, kSpins + "\"0\""},
+      {{"--spins", "99999999999999999999"}, kSpins + "\"99999999999999999999\""},
+      // Counts whose pay would overflow the sums (and, from 18446744073709486081, the
+      // count of chunks): refused, not played as none.
+      {{"--spins", "11529215046068470"}, kSpins + "\"11529215046068470\""},
+      {{"--spins", "18446744073709486081"}, kSpins + "\"18446744073709486081\""},
+      {{"--spins", "18446744073709551615"}, kSpins + "\"18446744073709551615\""},
+      {{"--exact", "--seed", "3"}, "--seed does not go with --exact, which draws no times of day"},
+      {{"-s", "3", "-x"}, "--seed does not go with --exact, which draws no times of day"},
       {{"--spins"}, "--spins needs a value"},
       {{"--threads", "0"}, "--threads needs a whole number from 1 to 256, not \"0\""},
       {{"--seed", "1.5"},
@@ -216,7 +234,8 @@ ToolRun RunTool(const std::string& args) {
 }
 
 TEST(OddsTool, TheProgramExitsWith2OnBadArguments) {
-  for (const char* args : {"--lines 0", "--lines 9", "--spins many", "--spins"}) {
+  for (const char* args : {"--lines 0", "--lines 9", "--spins many", "--spins",
+                           "--spins 18446744073709551615", "--exact --seed 2"}) {
     const ToolRun r = RunTool(args);
     EXPECT_EQ(r.exit_code, 2) << args;
     EXPECT_EQ(r.out, "") << args;
@@ -235,6 +254,40 @@ TEST(OddsTool, TheProgramPrintsItsReport) {
   const ToolRun help = RunTool("--help");
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.out, odds::Usage());
+}
+
+// A report that cannot be written says why, and the exit code says it failed.
+TEST(OddsTool, AWriteErrorIsNamed) {
+  testing_support::TempDir dir;
+  for (const char* args : {"--spins 1000", "--help"}) {
+    const std::string command =
+        std::string(ZANDORIK_ODDS_EXE) + " " + args + " >/dev/full 2>" + dir.File("err");
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << args;
+    const std::vector<std::uint8_t> err = testing_support::ReadBytes(dir.File("err"));
+    EXPECT_EQ(std::string(err.begin(), err.end()),
+              "zandorik-odds: standard output: No space left on device\n")
+        << args;
+  }
+}
+
+// Columns no spin fell into measured nothing: no value, no interval, no flag.
+TEST(OddsTool, EmptyColumnsShowNoIntervalAndNoFlag) {
+  const odds::Summary s = PlayRun(1, 8, 1, 1);
+  const std::string text = odds::TextReport(s);
+  int empty = 0;
+  for (const odds::ColumnSummary& c : s.columns) {
+    if (c.spins > 0) continue;
+    ++empty;
+    for (const odds::SymbolChance& sc : c.symbols) EXPECT_FALSE(sc.observed.HasInterval());
+  }
+  EXPECT_EQ(empty, 4);
+  EXPECT_EQ(text.find('*'), std::string::npos) << text;
+  EXPECT_EQ(text.find("±0.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("- [98]"), std::string::npos) << text;
+  EXPECT_NE(odds::JsonReport(s).find("{\"value\": null, \"ci95\": [null, null]}"),
+            std::string::npos);
 }
 
 }  // namespace

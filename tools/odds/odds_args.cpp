@@ -26,15 +26,23 @@ std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t 
 std::string Usage() {
   return "Usage: zandorik-odds [--lines L] [--spins N] [--seed S] [--threads T] [--json]\n"
          "                     [--no-progress]\n"
+         "       zandorik-odds --exact [--lines L] [--spins N] [--threads T] [--json]\n"
          "Plays N spins of ZANDORIK's outcome draw and line evaluation with L lines bet,\n"
          "each spin drawn at a random millisecond of the day, and prints payback, hit\n"
          "rate, the modes, the symbol chances per cell and the distribution of wins.\n"
+         "With --exact it counts every millisecond of the day from every state instead,\n"
+         "and prints the same figures exactly, with the spread of one spin's pay and the\n"
+         "standard error a sampled run of N spins has.\n"
          "\n"
          "  -l, --lines L     lines bet on every spin, 1 to 8 (default 1)\n"
-         "  -n, --spins N     spins to play, 1 or more (default 1000000)\n"
+         "  -n, --spins N     spins to play, 1 to 11529215046068469 (default 1000000);\n"
+         "                    with --exact, the run whose standard error is shown\n"
+         "                    (default 10000000)\n"
          "  -s, --seed S      seed of the times of day (default 1); the same seed gives\n"
-         "                    the same result with any number of threads\n"
-         "  -j, --threads T   threads to play on, 1 to 256 (default 1)\n"
+         "                    the same result with any number of threads (not with\n"
+         "                    --exact, which draws nothing)\n"
+         "  -j, --threads T   threads to play or count on, 1 to 256 (default 1)\n"
+         "  -x, --exact       count every millisecond of the day instead of sampling\n"
          "      --json        print JSON instead of text\n"
          "      --no-progress no progress bar (it shows only on a terminal anyway)\n"
          "  -h, --help        this text\n";
@@ -42,6 +50,7 @@ std::string Usage() {
 
 ParsedArgs ParseArgs(const std::vector<std::string>& args) {
   CommandLine line;
+  bool spins_given = false, seed_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i], value;
     bool has_value = false;
@@ -64,8 +73,8 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
     };
     static const Numeric kNumeric[] = {
         {"--lines", "-l", 1, 8, "a whole number from 1 to 8"},
-        {"--spins", "-n", 1, std::numeric_limits<std::uint64_t>::max(),
-         "a whole number of spins, 1 or more"},
+        // More spins could not be counted: their pay would overflow the sums.
+        {"--spins", "-n", 1, kMaxSpins, "a whole number of spins from 1 to 11529215046068469"},
         {"--seed", "-s", 0, std::numeric_limits<std::uint64_t>::max(),
          "a whole number from 0 to 18446744073709551615"},
         {"--threads", "-j", 1, 256, "a whole number from 1 to 256"},
@@ -81,13 +90,21 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
         return {std::nullopt, name + " needs " + numeric->what + ", not \"" + value + "\""};
       }
       if (numeric->long_name == std::string("--lines")) line.play.lines = static_cast<int>(*number);
-      if (numeric->long_name == std::string("--spins")) line.play.spins = *number;
-      if (numeric->long_name == std::string("--seed")) line.play.seed = *number;
+      if (numeric->long_name == std::string("--spins")) {
+        line.play.spins = *number;
+        spins_given = true;
+      }
+      if (numeric->long_name == std::string("--seed")) {
+        line.play.seed = *number;
+        seed_given = true;
+      }
       if (numeric->long_name == std::string("--threads")) {
         line.play.threads = static_cast<int>(*number);
       }
     } else if (has_value) {
       return {std::nullopt, "unknown argument \"" + args[i] + "\""};
+    } else if (name == "--exact" || name == "-x") {
+      line.exact = true;
     } else if (name == "--json") {
       line.json = true;
     } else if (name == "--no-progress") {
@@ -98,6 +115,10 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
       return {std::nullopt, "unknown argument \"" + name + "\""};
     }
   }
+  if (line.exact && seed_given) {
+    return {std::nullopt, "--seed does not go with --exact, which draws no times of day"};
+  }
+  if (line.exact && !spins_given) line.play.spins = 10'000'000;
   return {line, ""};
 }
 

@@ -11,6 +11,9 @@ namespace odds {
 
 struct CommandLine {
   PlayOptions play{1'000'000, 1, 1, 1};
+  // Counts every millisecond of the day instead of sampling; --spins then only names the
+  // run whose standard error is shown (10^7 unless given).
+  bool exact = false;
   bool json = false;
   bool progress = true;  // drawn only when stderr is a terminal
   bool help = false;

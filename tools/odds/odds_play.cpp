@@ -72,6 +72,15 @@ class TimeStream {
   std::uint64_t state_;
 };
 
+GameState FreshState(int lines) {
+  GameState s;
+  s.PayTable = kPayTable;
+  s.BetLines = lines;
+  return s;
+}
+
+}  // namespace
+
 Column ColumnOf(int bonus, int chance, std::int32_t spin_value) {
   if (bonus == 1) return kBonus;
   if (chance == 1) {
@@ -89,21 +98,18 @@ Column ColumnOf(int bonus, int chance, std::int32_t spin_value) {
   return kNoMode;
 }
 
-GameState FreshState(int lines) {
-  GameState s;
-  s.PayTable = kPayTable;
-  s.BetLines = lines;
-  return s;
-}
-
-}  // namespace
-
 void PlayChunk(int lines, std::uint64_t seed, std::uint64_t chunk, std::uint64_t spins, Tally& out,
                const std::function<void(std::uint64_t)>& on_batch) {
   GameState s = FreshState(lines);
   plat::RandomGenerator random;
   TimeStream times(seed, chunk);
   OutcomeNotes notes;
+  for (std::uint64_t i = 0; i < kWarmUpSpins; ++i) {
+    s.BetLines = lines;
+    RollOutcome(s, random, plat::TimeOfDay::FromMillisecondOfDay(times.NextMillisecond()));
+  }
+  // Whether the mode's run in force began among the counted spins (its length counts).
+  bool bonus_counted = false, chance_counted = false;
 
   std::uint64_t batch_paid = 0, batch_hits = 0, batch_spins = 0;
   for (std::uint64_t i = 0; i < spins; ++i) {
@@ -123,10 +129,12 @@ void PlayChunk(int lines, std::uint64_t seed, std::uint64_t chunk, std::uint64_t
     batch_hits += total > 0;
     out.bonus.spins += bonus;
     out.chance.spins += chance;
-    out.bonus.run_spins += bonus;
-    out.chance.run_spins += chance;
+    out.bonus.run_spins += bonus && bonus_counted;
+    out.chance.run_spins += chance && chance_counted;
     out.bonus.starts += notes.bonus_started;
     out.chance.starts += notes.chance_started;
+    bonus_counted = bonus_counted || notes.bonus_started;
+    chance_counted = chance_counted || notes.chance_started;
 
     const Column column = ColumnOf(bonus, chance, notes.spin_value);
     ++out.column_spins[column];
@@ -151,7 +159,8 @@ void PlayChunk(int lines, std::uint64_t seed, std::uint64_t chunk, std::uint64_t
 
   // A mode still in force is followed to its end, so that every run begun in this chunk
   // is counted whole; runs begun meanwhile are not counted.
-  bool follow_bonus = s.BonusMode == 1, follow_chance = s.ChanceMode == 1;
+  bool follow_bonus = s.BonusMode == 1 && bonus_counted;
+  bool follow_chance = s.ChanceMode == 1 && chance_counted;
   while (follow_bonus || follow_chance) {
     s.BetLines = lines;
     RollOutcome(s, random, plat::TimeOfDay::FromMillisecondOfDay(times.NextMillisecond()));

@@ -13,16 +13,25 @@
 namespace odds {
 
 inline constexpr std::uint64_t kChunkSpins = 1u << 16;
+// The chain of modes and CenterBias forgets its start by a factor of about 0.95 a spin
+// (CenterBias steps on with 1 in 10 round a cycle of six), so after these spins the fresh
+// state's pull on a chunk is below 10^-20. Without them every chunk began with no mode
+// and CenterBias 0, and each start pulled payback and hit rate down by a fixed amount:
+// an offset of several standard errors at 10^10 spins.
+inline constexpr std::uint64_t kWarmUpSpins = 1024;
 // Spins per batch for the confidence intervals: far longer than a mode lasts, so the
 // batches' sums are close to independent.
 inline constexpr std::uint64_t kBatchSpins = 1u << 12;
 inline constexpr int kMaxTotal = 1600;  // all nine cells 7 with eight lines
+// The most spins a run can count: their pay must fit the 64-bit sums.
+inline constexpr std::uint64_t kMaxSpins = ~std::uint64_t{0} / kMaxTotal;
 
 // The mode columns of the symbol-chance table. A spin belongs to the column of the modes
 // in force when its draw begins (the draw itself may change them for the next spin). A
 // ChanceMode spin whose spin value forces no symbol draws as with no mode and counts
 // there; BonusMode wins over ChanceMode, as in the draw.
 enum Column : int { kNoMode, kBonus, kChance1, kChance2, kChance4, kColumns };
+Column ColumnOf(int bonus, int chance, std::int32_t spin_value);
 
 using u128 = unsigned __int128;
 
@@ -68,8 +77,10 @@ struct Tally {
 };
 
 // Plays chunk `chunk` of a run with `seed`: `spins` spins with `lines` lines bet, adding
-// to `out`. Runs of a mode still going at the chunk's end are followed to their end for
-// their length only. `on_batch` (if set) hears of every finished batch's spins.
+// to `out`, after its uncounted warm-up. Runs of a mode begun in the chunk and still
+// going at its end are followed to their end for their length only; runs begun in the
+// warm-up count towards the modes' shares but not their lengths. `on_batch` (if set) hears of every
+// finished batch's spins.
 void PlayChunk(int lines, std::uint64_t seed, std::uint64_t chunk, std::uint64_t spins, Tally& out,
                const std::function<void(std::uint64_t)>& on_batch = {});
 

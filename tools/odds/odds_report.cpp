@@ -1,5 +1,6 @@
 #include "tools/odds/odds_report.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -44,13 +45,21 @@ std::string TrimRight(std::string text) {
 
 std::string Interval(const Estimate& e, const char* format) {
   if (!e.HasInterval()) return "(too few spins for an interval)";
+  if (e.low == e.high) return "exact";
   return "95 % CI " + Format(format, e.low) + " .. " + Format(format, e.high);
 }
 
-bool TableOutside(const SymbolChance& c) {
+// A sampled chance whose interval misses the table, or an exact one the table does not
+// round (it is in whole thousandths).
+bool TableOutside(const SymbolChance& c, bool exact) {
   const double table = c.table / 1000.0;
+  if (exact)
+    return c.observed.value == c.observed.value &&
+           std::fabs(1000 * c.observed.value - c.table) > 0.5;
   return c.observed.HasInterval() && (table < c.observed.low || table > c.observed.high);
 }
+
+constexpr double kZ95 = 1.959963984540054;
 
 std::string Json(double v) {
   if (v != v) return "null";
@@ -66,14 +75,32 @@ std::string JsonEstimate(const Estimate& e) {
 
 std::string TextReport(const Summary& s) {
   std::string out;
-  out += Format("ZANDORIK odds: %llu spins, %d line%s bet, seed %llu\n\n",
-                static_cast<unsigned long long>(s.spins), s.lines, s.lines == 1 ? "" : "s",
-                static_cast<unsigned long long>(s.seed));
-  out += Format("Payback   %.4f  ", s.payback.value) + Interval(s.payback, "%.4f") +
-         Format("  (%llu credits bet, %llu paid)\n", static_cast<unsigned long long>(s.credits_bet),
-                static_cast<unsigned long long>(s.credits_paid));
-  out += Format("Hit rate  %.4f  ", s.hit_rate.value) + Interval(s.hit_rate, "%.4f") +
-         "  (spins that paid)\n\n";
+  const auto count = [](std::uint64_t n) { return static_cast<unsigned long long>(n); };
+  if (s.exact) {
+    out += Format(
+        "ZANDORIK odds: exact, every millisecond of the day from each of the %d states,\n"
+        "%d line%s bet; counts are those expected in %llu spins\n\n",
+        kStates, s.lines, s.lines == 1 ? "" : "s", count(s.spins));
+  } else {
+    out += Format("ZANDORIK odds: %llu spins, %d line%s bet, seed %llu\n\n", count(s.spins),
+                  s.lines, s.lines == 1 ? "" : "s", count(s.seed));
+  }
+  // An exact figure is shown to six decimals, a sampled one to the four its interval allows.
+  const char* figure = s.exact ? "%.6f" : "%.4f";
+  out += "Payback   " + Format(figure, s.payback.value) + "  " + Interval(s.payback, "%.4f") +
+         Format("  (%llu credits bet, %llu paid)\n", count(s.credits_bet), count(s.credits_paid));
+  out += "Hit rate  " + Format(figure, s.hit_rate.value) + "  " + Interval(s.hit_rate, "%.4f") +
+         "  (spins that paid)\n";
+  if (s.exact) {
+    const Spread& d = s.spread;
+    out += Format(
+        "Spread    one spin's pay per credit bet has a standard deviation of %.4f;\n"
+        "          a sampled run of %llu spins has a standard error of %.6f on the\n"
+        "          payback (95 %% CI ±%.6f) and %.6f on the hit rate (±%.6f)\n",
+        d.pay_sd_per_credit, count(d.spins), d.payback_se, kZ95 * d.payback_se, d.hit_rate_se,
+        kZ95 * d.hit_rate_se);
+  }
+  out += "\n";
 
   out += "Modes        share of spins    starts   mean length once started (rules)\n";
   for (const auto& [name, m] : {std::pair{"BonusMode", &s.bonus}, {"ChanceMode", &s.chance}}) {
@@ -81,7 +108,8 @@ std::string TextReport(const Summary& s) {
                   static_cast<unsigned long long>(m->starts), m->mean_length, m->rules_mean_length);
   }
 
-  out += "\nChance of each symbol per cell, in thousandths: observed ±95 % CI [table]\n";
+  out += s.exact ? "\nChance of each symbol per cell, in thousandths: exact [table]\n"
+                 : "\nChance of each symbol per cell, in thousandths: observed ±95 % CI [table]\n";
   constexpr std::size_t kFirst = 15, kCell = 22;
   std::string header = PadRight("", kFirst), spins = PadRight("  spins", kFirst);
   for (const ColumnSummary& c : s.columns) {
@@ -95,12 +123,14 @@ std::string TextReport(const Summary& s) {
     std::string row = PadRight(Format("  %d (pays %d)", first.symbol, first.pays), kFirst);
     for (const ColumnSummary& c : s.columns) {
       const SymbolChance& sc = c.symbols[i];
-      std::string cell = Format("%.2f", 1000 * sc.observed.value);
-      if (sc.observed.HasInterval()) {
+      const bool measured = sc.observed.value == sc.observed.value;
+      std::string cell =
+          !measured ? "-" : Format(s.exact ? "%.3f" : "%.2f", 1000 * sc.observed.value);
+      if (sc.observed.HasInterval() && !s.exact) {
         cell += Format(" ±%.2f", 1000 * (sc.observed.high - sc.observed.value));
       }
       cell += Format(" [%d]", sc.table);
-      if (TableOutside(sc)) {
+      if (TableOutside(sc, s.exact)) {
         cell += "*";
         any_outside = true;
       }
@@ -110,7 +140,9 @@ std::string TextReport(const Summary& s) {
   }
   out += "  A ChanceMode spin whose spin value forces no symbol counts as no mode.\n";
   if (any_outside) {
-    out += "  * the table's value lies outside the 95 % interval (about 1 in 20 by chance)\n";
+    out += s.exact
+               ? "  * the table's value is not the exact chance rounded\n"
+               : "  * the table's value lies outside the 95 % interval (about 1 in 20 by chance)\n";
   }
 
   out += "\nWins per spin     spins      share\n";
@@ -125,9 +157,19 @@ std::string TextReport(const Summary& s) {
 
 std::string JsonReport(const Summary& s) {
   std::string out = "{\n";
-  out += Format("  \"spins\": %llu,\n  \"lines\": %d,\n  \"seed\": %llu,\n",
-                static_cast<unsigned long long>(s.spins), s.lines,
-                static_cast<unsigned long long>(s.seed));
+  out += Format("  \"exact\": %s,\n", s.exact ? "true" : "false");
+  out += Format("  \"spins\": %llu,\n  \"lines\": %d,\n", static_cast<unsigned long long>(s.spins),
+                s.lines);
+  out += s.exact ? "  \"seed\": null,\n"
+                 : Format("  \"seed\": %llu,\n", static_cast<unsigned long long>(s.seed));
+  if (s.exact) {
+    out += "  \"pay_sd_per_credit\": " + Json(s.spread.pay_sd_per_credit) + ",\n";
+    out += Format(
+        "  \"sampled_standard_error\": {\"spins\": %llu, \"payback\": %s, "
+        "\"hit_rate\": %s},\n",
+        static_cast<unsigned long long>(s.spread.spins), Json(s.spread.payback_se).c_str(),
+        Json(s.spread.hit_rate_se).c_str());
+  }
   out += Format("  \"credits_bet\": %llu,\n  \"credits_paid\": %llu,\n",
                 static_cast<unsigned long long>(s.credits_bet),
                 static_cast<unsigned long long>(s.credits_paid));
@@ -159,6 +201,11 @@ std::string JsonReport(const Summary& s) {
   for (std::size_t i = 0; i < s.wins.size(); ++i) {
     out += Format("%s\"%s\": %llu", i ? ", " : "", s.wins[i].label.c_str(),
                   static_cast<unsigned long long>(s.wins[i].count));
+  }
+  out += "},\n  \"win_shares\": {";
+  for (std::size_t i = 0; i < s.wins.size(); ++i) {
+    out += Format("%s\"%s\": %s", i ? ", " : "", s.wins[i].label.c_str(),
+                  Json(s.wins[i].share).c_str());
   }
   out += "},\n  \"all_totals\": {";
   for (std::size_t i = 0; i < s.all_totals.size(); ++i) {

@@ -10,12 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "tools/odds/odds_exact.h"
 #include "tools/odds/odds_play.h"
 
 namespace odds {
 
 struct Estimate {
-  double value = 0;
+  double value = 0;          // NaN when there were no spins to measure it by
   double low = 0, high = 0;  // the 95 % confidence interval; NaN with too few spins
   bool HasInterval() const { return low == low; }
 };
@@ -46,7 +47,19 @@ struct WinRow {
   double share = 0;
 };
 
+// What only counting every millisecond gives: how far one spin's pay strays, and the
+// standard errors that a sampled run of `spins` spins has.
+struct Spread {
+  double pay_sd_per_credit = 0;
+  std::uint64_t spins = 0;
+  double payback_se = 0, hit_rate_se = 0;
+};
+
+// An exact summary has the same shape: its estimates are exact (an interval of no width,
+// low = high = value), and its counts are those expected in `spins` spins, rounded.
 struct Summary {
+  bool exact = false;
+  Spread spread;  // exact only
   std::uint64_t spins = 0;
   int lines = 0;
   std::uint64_t seed = 0;
@@ -62,5 +75,7 @@ struct Summary {
 extern const std::array<std::array<int, 8>, kColumns> kTableThousandths;
 
 Summary Summarize(const Tally& tally, int lines, std::uint64_t seed);
+// The long run of the counted chain, with counts for a run of `spins` spins.
+Summary SummarizeExact(const ExactCounts& counts, std::uint64_t spins);
 
 }  // namespace odds
