@@ -36,10 +36,10 @@
 #include "bench/real_spin/process_counters.h"
 #include "bench/real_spin/spin_backend.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/screen_probe.h"
 #include "platform/sdl/sdl_sound.h"
 #include "presentation/sheet_layout.h"
 #include "tests/support/process_probe.h"
+#include "tests/support/qt/screen_probe.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/screen_probe.h"
 #include "platform/raster.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/timer.h"
 #include "tests/real_backend/real_program.h"
+#include "tests/support/qt/screen_probe.h"
 
 namespace {
 

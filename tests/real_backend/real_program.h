@@ -12,8 +12,8 @@
 #include "app/program.h"
 #include "app/zandorik40.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/screen_probe.h"
 #include "platform/sdl/sdl_sound.h"
+#include "tests/support/qt/screen_probe.h"
 #include "tests/support/test_files.h"
 
 namespace real_test {

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/screen_probe.h"
 #include "platform/sdl/sdl_sound.h"
 #include "tests/real_backend/real_program.h"
+#include "tests/support/qt/screen_probe.h"
 #include "tests/support/test_files.h"
 
 extern char** environ;

@@ -1,4 +1,4 @@
-#include "platform/qt/screen_probe.h"
+#include "tests/support/qt/screen_probe.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
