@@ -1,12 +1,21 @@
 #include "platform/qt/button_keys.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/game_button.h"
 
 namespace qtui {
+
+bool HoldsTheKeyboard(const QWidget* focus) {
+  if (!focus || dynamic_cast<const GameButton*>(focus)) return false;
+  // After a command chosen from the menu by keys, the menu bar keeps the focus with no
+  // title highlighted: the letters are the buttons' again then.
+  if (const auto* bar = qobject_cast<const QMenuBar*>(focus)) return bar->activeAction();
+  return true;
+}
 
 ButtonKeys::ButtonKeys(plat::TForm& form, FormWindowEvents& events, QWidget& window)
     : QObject(&window), form_(form), events_(events), window_(window) {
@@ -23,8 +32,7 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
   plat::TBitBtn* button = form_.ButtonForKey(static_cast<char>('A' + (key->key() - Qt::Key_A)));
   if (!button) return false;
   // The menu bar in the keyboard's hands (after Alt) takes its own letters.
-  const QWidget* focus = window_.focusWidget();
-  if (focus && !dynamic_cast<const GameButton*>(focus)) return false;
+  if (HoldsTheKeyboard(window_.focusWidget())) return false;
   event->accept();
   // Held down, the key presses once, as Enter and Space do.
   if (!key->isAutoRepeat()) events_.ButtonClicked(*button);

@@ -16,6 +16,12 @@ namespace qtui {
 
 class FormWindowEvents;
 
+// Whether `focus`, the window's focus widget, takes the keyboard for itself rather than
+// leaving it to the buttons: the menu bar while a menu title is highlighted (after Alt).
+// A menu bar left with the focus once its menu has done its command (Qt leaves it there
+// when no widget had the focus before Alt) does not hold it, and neither does a button.
+bool HoldsTheKeyboard(const QWidget* focus);
+
 class ButtonKeys : public QObject {
  public:
   // Watches `window`, the form's top-level widget, which owns it.

@@ -198,8 +198,9 @@ void FormWindow::PlaceKeyboard() {
   const plat::TBitBtn* target = form_.FocusedButton();
   QWidget* wanted = target ? WidgetOf(*target) : nullptr;
   QWidget* now = top_->focusWidget();
-  // Only the buttons' focus is the form's: the menu bar keeps the keyboard it was given.
-  if (now == wanted || (now && !dynamic_cast<GameButton*>(now))) return;
+  // Only the buttons' focus is the form's: the menu bar keeps the keyboard it was given,
+  // but not once its command is done (the focus comes back from it as from a notice).
+  if (now == wanted || HoldsTheKeyboard(now)) return;
   const bool was_syncing = std::exchange(syncing_, true);
   if (wanted) {
     wanted->setFocus(Qt::OtherFocusReason);

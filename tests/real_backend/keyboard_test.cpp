@@ -51,6 +51,30 @@ TEST(RealKeyboard, TheFocusedButtonShowsItsRingAndEnterPressesIt) {
   });
 }
 
+// New game chosen from the menu by its keys, before any button had the focus: the menu
+// bar is left with the focus once the command is done, and the keyboard is the
+// buttons' again.
+TEST(RealKeyboard, AfterTheMenuByKeysTheLettersAndEnterAreTheButtons) {
+  RealProgram rp;
+  TForm1& f = rp.form();
+  qtui::ScreenProbe& probe = rp.probe;
+  const GameState& s = rp.p().State;
+  rp.Run([&] {
+    ASSERT_TRUE(WaitUntil(
+        probe, [&] { return rp.paints > 0; }, 10000));
+    probe.PressAlt(f, 'G');
+    probe.PressLetter(f, 'N');
+    ASSERT_TRUE(WaitUntil(
+        probe, [&] { return s.Credits == 50 && probe.Enabled(f.BitBtn3); }, 5000));
+    probe.RunEventsFor(100);
+    EXPECT_TRUE(probe.Focused(f.BitBtn3));
+    probe.PressLetter(f, 'B');
+    EXPECT_EQ(s.BetLines, 1);
+    EXPECT_EQ(s.Credits, 49);
+    f.Close();
+  });
+}
+
 // How often the handlers of the three buttons ran.
 struct ButtonRuns {
   explicit ButtonRuns(TForm1& f) {
