@@ -22,65 +22,67 @@ constexpr int kBoardRows = 3;
 constexpr int kBoardColumns = 3;
 static_assert(kBoardRows * kBoardColumns == plat::kBoardCells);
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("GameAccessibility", text);
-}
+// The screen reader's texts, in English, with their own context for the translators.
+struct GameAccessibility {
+  Q_DECLARE_TR_FUNCTIONS(GameAccessibility)
+};
 
 QString SymbolName(std::int32_t symbol) {
   switch (symbol) {
     case 1:
-      return Tr("cherry");
+      return GameAccessibility::tr("cherry");
     case 2:
-      return Tr("lemon");
+      return GameAccessibility::tr("lemon");
     case 3:
-      return Tr("watermelon");
+      return GameAccessibility::tr("watermelon");
     case 4:
-      return Tr("plum");
+      return GameAccessibility::tr("plum");
     case 5:
-      return Tr("BAR");
+      return GameAccessibility::tr("BAR");
     case 6:
-      return Tr("bell");
+      return GameAccessibility::tr("bell");
     case 7:
-      return Tr("seven");
+      return GameAccessibility::tr("seven");
     default:
-      return Tr("blank");
+      return GameAccessibility::tr("blank");
   }
 }
 
 QString RowName(int row) {
   switch (row) {
     case 0:
-      return Tr("top row");
+      return GameAccessibility::tr("top row");
     case 1:
-      return Tr("middle row");
+      return GameAccessibility::tr("middle row");
     default:
-      return Tr("bottom row");
+      return GameAccessibility::tr("bottom row");
   }
 }
 
 QString ColumnName(int column) {
   switch (column) {
     case 0:
-      return Tr("left");
+      return GameAccessibility::tr("left");
     case 1:
-      return Tr("centre");
+      return GameAccessibility::tr("centre");
     default:
-      return Tr("right");
+      return GameAccessibility::tr("right");
   }
 }
 
 QString PartDescription(plat::GamePart part) {
   switch (part) {
     case plat::GamePart::kMaxBetButton:
-      return Tr("Bets line after line until eight lines are bet or the credits run out");
+      return GameAccessibility::tr(
+          "Bets line after line until eight lines are bet or the credits run out");
     case plat::GamePart::kBetButton:
-      return Tr("Bets one more pay line for one credit");
+      return GameAccessibility::tr("Bets one more pay line for one credit");
     case plat::GamePart::kStartButton:
-      return Tr("Spins the reels on the lines bet");
+      return GameAccessibility::tr("Spins the reels on the lines bet");
     case plat::GamePart::kScoreLabel:
-      return Tr("Your credits");
+      return GameAccessibility::tr("Your credits");
     case plat::GamePart::kHiScoreLabel:
-      return Tr("The highest credit count reached");
+      return GameAccessibility::tr("The highest credit count reached");
   }
   return {};
 }
@@ -93,15 +95,15 @@ bool IsButton(plat::GamePart part) {
 QString NoticeText(plat::NoticeMeaning notice) {
   switch (notice) {
     case plat::NoticeMeaning::kBonusGame:
-      return Tr("BONUS GAME");
+      return GameAccessibility::tr("BONUS GAME");
     case plat::NoticeMeaning::kBigWin:
-      return Tr("BIG WIN");
+      return GameAccessibility::tr("BIG WIN");
     case plat::NoticeMeaning::kGameOver:
-      return Tr("GAME OVER");
+      return GameAccessibility::tr("GAME OVER");
     case plat::NoticeMeaning::kSave:
-      return Tr("Saving the score");
+      return GameAccessibility::tr("Saving the score");
     case plat::NoticeMeaning::kLoad:
-      return Tr("Loading the score");
+      return GameAccessibility::tr("Loading the score");
   }
   return {};
 }
@@ -109,9 +111,9 @@ QString NoticeText(plat::NoticeMeaning notice) {
 QString WinText(std::uint32_t won_lines, std::int32_t credits) {
   int count = 0;
   for (int n = 1; n < 32; ++n) count += (won_lines >> n) & 1u;
-  if (count == 0) return Tr("No win.");
-  if (count == 1) return Tr("1 line won, %1 credits.").arg(credits);
-  return Tr("%1 lines won, %2 credits.").arg(count).arg(credits);
+  if (count == 0) return GameAccessibility::tr("No win.");
+  if (count == 1) return GameAccessibility::tr("1 line won, %1 credits.").arg(credits);
+  return GameAccessibility::tr("%1 lines won, %2 credits.").arg(count).arg(credits);
 }
 
 QString LineList(std::uint32_t won_lines) {
@@ -246,7 +248,8 @@ class AccessibleGame::Model::Cell : public Item, public QAccessibleTableCellInte
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return SymbolName(model_.board[index_]);
     if (t == QAccessible::Description)
-      return RowName(rowIndex()) + ", " + ColumnName(columnIndex());
+      //: A cell's place: %1 its row, %2 its column ("top row, left").
+      return GameAccessibility::tr("%1, %2").arg(RowName(rowIndex()), ColumnName(columnIndex()));
     return {};
   }
   QAccessibleInterface* parent() const override;
@@ -273,8 +276,10 @@ class AccessibleGame::Model::Table : public Item, public QAccessibleTableInterfa
  public:
   explicit Table(Model& model)
       : Item(
-            model, QAccessible::Table, [](const Model&) { return Tr("Board"); },
-            [](const Model&) { return Tr("The nine symbols, in three rows of three"); }) {}
+            model, QAccessible::Table, [](const Model&) { return GameAccessibility::tr("Board"); },
+            [](const Model&) {
+              return GameAccessibility::tr("The nine symbols, in three rows of three");
+            }) {}
   QAccessibleInterface* child(int index) const override {
     return index >= 0 && index < plat::kBoardCells ? model_.cells[index] : nullptr;
   }
@@ -326,9 +331,12 @@ class LinesBetItem : public AccessibleGame::Model::Item, public QAccessibleValue
   explicit LinesBetItem(AccessibleGame::Model& model)
       : Item(
             model, QAccessible::StaticText,
-            [](const AccessibleGame::Model& m) { return Tr("Lines bet: %1").arg(m.lines_bet); },
+            [](const AccessibleGame::Model& m) {
+              return GameAccessibility::tr("Lines bet: %1").arg(m.lines_bet);
+            },
             [](const AccessibleGame::Model&) {
-              return Tr("The pay lines bet for the next spin, lines 1 up to this number");
+              return GameAccessibility::tr(
+                  "The pay lines bet for the next spin, lines 1 up to this number");
             }) {}
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
@@ -446,12 +454,13 @@ AccessibleGame::Model::Model() {
   lines_won_item = new Item(
       *this, QAccessible::StaticText,
       [](const Model& m) {
-        return m.won_lines ? Tr("Lines won: %1").arg(LineList(m.won_lines)) : Tr("Lines won: none");
+        return m.won_lines ? GameAccessibility::tr("Lines won: %1").arg(LineList(m.won_lines))
+                           : GameAccessibility::tr("Lines won: none");
       },
-      [](const Model&) { return Tr("The pay lines the last spin won"); });
+      [](const Model&) { return GameAccessibility::tr("The pay lines the last spin won"); });
   status_item = new Item(
       *this, QAccessible::StatusBar, [](const Model& m) { return m.message; },
-      [](const Model&) { return Tr("The game's messages"); });
+      [](const Model&) { return GameAccessibility::tr("The game's messages"); });
   items = {table, lines_bet_item, lines_won_item, status_item};
   std::vector<QAccessibleInterface*> all(items);
   all.insert(all.end(), cells.begin(), cells.end());
@@ -477,7 +486,7 @@ QString AccessibleGame::Model::BoardReading() const {
   QStringList rows;
   for (int r = 0; r < kBoardRows; ++r) {
     const int first = r * kBoardColumns;
-    rows << Tr("%1: %2, %3, %4.")
+    rows << GameAccessibility::tr("%1: %2, %3, %4.")
                 .arg(RowName(r))
                 .arg(SymbolName(board[first]))
                 .arg(SymbolName(board[first + 1]))
@@ -540,12 +549,14 @@ void AccessibleGame::Counters(std::int32_t credits, std::int32_t hi_score) {
       {plat::GamePart::kScoreLabel, credits}, {plat::GamePart::kHiScoreLabel, hi_score}};
   // A bet and the credit it took come as one message, as do the two counters.
   QStringList news;
-  if (m.lines_bet_news) news << Tr("Lines bet: %1").arg(m.lines_bet);
+  if (m.lines_bet_news) news << GameAccessibility::tr("Lines bet: %1").arg(m.lines_bet);
   for (const auto& [part, value] : told) {
     std::int32_t& shown = part == plat::GamePart::kScoreLabel ? m.credits : m.hi_score;
     if (shown == value) continue;
     shown = value;
-    news << (part == plat::GamePart::kScoreLabel ? Tr("SCORE %1") : Tr("HI-SCORE %1")).arg(value);
+    news << (part == plat::GamePart::kScoreLabel ? GameAccessibility::tr("SCORE %1")
+                                                 : GameAccessibility::tr("HI-SCORE %1"))
+                .arg(value);
     if (QAccessibleInterface* iface = m.LabelInterface(part); iface && QAccessible::isActive()) {
       QAccessibleValueChangeEvent event(iface, value);
       QAccessible::updateAccessibility(&event);

@@ -39,9 +39,14 @@ struct ExactMessage {
   const char* source;
 };
 
+// The launcher's reasons for playing from the installed data, as the game builds them
+// (app/start_problem.cpp; the language test holds the two to the same words). The path
+// of the game folder comes as the launcher had it: any bytes, not always UTF-8.
+constexpr const char* kPlayingFromInstalledData = ". ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます";
+
 // Only the score file goes through the untyped file, and only the sprite sheet is a
 // picture: the translations name them (the messages themselves name no file).
-const std::array<ExactMessage, 11> kExactMessages{{
+const std::array<ExactMessage, 12> kExactMessages{{
     {[] { return plat::IoErrorMessage(2); },
      //: I/O code 2. Only the score file pts.dat raises the file errors.
      QT_TRANSLATE_NOOP("ErrorBox", "ﾌｧｲﾙが見つかりません")},
@@ -66,6 +71,10 @@ const std::array<ExactMessage, 11> kExactMessages{{
      QT_TRANSLATE_NOOP("ErrorBox", "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です")},
     {[] { return std::string(plat::kStreamReadMessage); },  //: The sprite sheet is cut short.
      QT_TRANSLATE_NOOP("ErrorBox", "ｽﾄﾘｰﾑからの読み込みｴﾗｰ")},
+    {[] { return std::string("ﾎｰﾑﾌｫﾙﾀﾞが設定されていません") + kPlayingFromInstalledData; },
+     //: At the start: HOME is not set, so the game plays in its installed data folder
+     //: (Save then may not work).
+     QT_TRANSLATE_NOOP("ErrorBox", "ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます")},
 }};
 
 // A message with one argument: the platform's text is its template with the argument in
@@ -77,7 +86,7 @@ struct TemplateMessage {
   const char* source;
 };
 
-const std::array<TemplateMessage, 2> kTemplates{{
+const std::array<TemplateMessage, 4> kTemplates{{
     {[](const std::string& name) { return plat::EFOpenError(name).Message(); }, "\x01", false,
      //: %1 is the file's name (the sprite sheet, slot20.bmp).
      QT_TRANSLATE_NOOP("ErrorBox", "ﾌｧｲﾙ %1 は開けません")},
@@ -85,6 +94,20 @@ const std::array<TemplateMessage, 2> kTemplates{{
      true,
      //: %1 is the I/O code of a failed step on the score file pts.dat.
      QT_TRANSLATE_NOOP("ErrorBox", "I/O ｴﾗｰ (%1)")},
+    {[](const std::string& folder) {
+       return "ｹﾞｰﾑﾌｫﾙﾀﾞ " + folder + " を作れません" + kPlayingFromInstalledData;
+     },
+     "\x01", false,
+     //: At the start: %1 is the player's game folder (~/.local/share/zandorik), which
+     //: could not be made; the game plays in its installed data folder.
+     QT_TRANSLATE_NOOP("ErrorBox", "ｹﾞｰﾑﾌｫﾙﾀﾞ %1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます")},
+    {[](const std::string& folder) {
+       return "ｹﾞｰﾑﾌｫﾙﾀﾞ " + folder + " にﾌｧｲﾙを作れません" + kPlayingFromInstalledData;
+     },
+     "\x01", false,
+     //: At the start: %1 is the player's game folder, in which the game's files could not
+     //: be made; the game plays in its installed data folder.
+     QT_TRANSLATE_NOOP("ErrorBox", "ｹﾞｰﾑﾌｫﾙﾀﾞ %1 にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます")},
 }};
 
 // The argument of `message`, if it is `pattern` with something in place of `marker`.

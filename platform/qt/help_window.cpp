@@ -38,8 +38,7 @@ HelpWindow::HelpWindow(QWidget* game)
   resize(kWidth, kHeight);
 }
 
-void HelpWindow::ShowFile(const std::string& path, int menu_bottom,
-                          const QStringList& sections) {
+void HelpWindow::ShowFile(const std::string& path, int menu_bottom, const QStringList& sections) {
   // Opened by the bytes of its path: a folder named in no encoding still has the file.
   const QString name = QFile::decodeName(QByteArray::fromStdString(path)).section('/', -1);
   const HelpFileRead read = ReadHelpFile(path);
@@ -56,15 +55,16 @@ void HelpWindow::ShowFile(const std::string& path, int menu_bottom,
     // Better than reading any file: one larger or more intricate than a help file can
     // need is refused, with the reason, before it is read or laid out (see
     // help_file_reader.h).
-    const char* text = "ヘルプファイル %1 が見つかりません";
+    const char* text = QT_TRANSLATE_NOOP("HelpWindow", "ヘルプファイル %1 が見つかりません");
     if (read.outcome == HelpFileRead::Outcome::kTooLarge) {
-      text = "ヘルプファイル %1 は大きすぎて表示できません";
+      text = QT_TRANSLATE_NOOP("HelpWindow", "ヘルプファイル %1 は大きすぎて表示できません");
     } else if (read.outcome == HelpFileRead::Outcome::kTooComplex) {
-      text = "ヘルプファイル %1 は複雑すぎて表示できません";
+      text = QT_TRANSLATE_NOOP("HelpWindow", "ヘルプファイル %1 は複雑すぎて表示できません");
     }
     browser_->setSource(QUrl());
-    browser_->setHtml(QStringLiteral("<p>%1</p>").arg(
-        QCoreApplication::translate("HelpWindow", text).arg(name).toHtmlEscaped()));
+    browser_->setHtml(
+        QStringLiteral("<p>%1</p>")
+            .arg(QCoreApplication::translate("HelpWindow", text).arg(name).toHtmlEscaped()));
     setWindowTitle(name);
   }
   browser_->verticalScrollBar()->setValue(0);

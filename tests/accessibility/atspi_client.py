@@ -139,8 +139,11 @@ def wait_message(index, words, timeout):
 
 def start_game():
     # English, so that the client's words are the game's; Qt's accessibility always on.
+    # LC_ALL and LC_MESSAGES would choose before LANG (LC_ALL=C is Japanese): none of them.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                SDL_AUDIODRIVER="dummy", LANG="en_US.UTF-8", LANGUAGE="en")
+    for variable in ("LC_ALL", "LC_MESSAGES"):
+        env.pop(variable, None)
     log = open(os.path.join(game_dir, "game.log"), "ab")
     say("start the game")
     return subprocess.Popen([game_path], cwd=game_dir, env=env, stdout=log, stderr=log)

@@ -1,7 +1,8 @@
 // The real program in the player's language: the menus with their access letters, the
-// version box, an error box (and every message the platform raises) and the help window
-// come up in English under an English locale and exactly in the design's Japanese under
-// the C locale and a Japanese one; LANGUAGE=ja chooses Japanese under an English desktop,
+// version box, an error box (every message the platform raises, and the launcher's
+// reasons for playing from the installed data) and the help window come up in English
+// under an English locale and exactly in the design's Japanese under the C locale and a
+// Japanese one; LANGUAGE=ja chooses Japanese under an English desktop,
 // and German, a third language, needs no code of its own.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/start_problem.h"
 #include "app/version1.h"
 #include "platform/errors.h"
 #include "platform/untyped_file.h"
@@ -104,6 +106,33 @@ std::vector<std::string> PlatformMessages() {
   return messages;
 }
 
+// What the launcher may tell the game at its start, and the error box's text for it in
+// Japanese (the game's own words) and in English. The last folder's path holds a marker
+// of an argument, the template's own ending and a byte that is not UTF-8: the path stays
+// the player's (that byte shown as U+FFFD) and the sentence around it is translated.
+struct StartProblem {
+  std::string told;
+  std::string japanese;
+  std::string english;
+};
+const std::vector<StartProblem> kStartProblems{
+    {"home ", "ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます.",
+     "No home folder is set. Playing from the installed data."},
+    {"folder /home/ann/.local/share/zandorik",
+     "ｹﾞｰﾑﾌｫﾙﾀﾞ /home/ann/.local/share/zandorik を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます.",
+     "The game folder /home/ann/.local/share/zandorik cannot be made. Playing from the "
+     "installed data."},
+    {"files /home/ann/.local/share/zandorik",
+     "ｹﾞｰﾑﾌｫﾙﾀﾞ /home/ann/.local/share/zandorik にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます.",
+     "Files cannot be made in the game folder /home/ann/.local/share/zandorik. Playing from "
+     "the installed data."},
+    {"folder /home/%1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます/\xff.d",
+     "ｹﾞｰﾑﾌｫﾙﾀﾞ /home/%1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます/\uFFFD.d を作れません. "
+     "ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます.",
+     "The game folder /home/%1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます/\uFFFD.d cannot be made. "
+     "Playing from the installed data."},
+};
+
 struct Seen {
   std::vector<std::string> start_errors;
   std::string title;
@@ -112,7 +141,8 @@ struct Seen {
   std::vector<std::string> version_texts;
   std::string help_title;
   std::string help_top;
-  std::vector<std::string> messages;  // PlatformMessages() as the error box shows them
+  std::vector<std::string> messages;        // PlatformMessages() as the error box shows them
+  std::vector<std::string> start_problems;  // kStartProblems as the error box shows them
   std::string language;
 };
 
@@ -148,6 +178,9 @@ Seen Play(const Locale& locale) {
     rp.error_boxes.clear();
     for (const std::string& m : PlatformMessages()) rp.backend.ShowErrorBox("Zandorik", m);
     for (const auto& e : rp.error_boxes) seen.messages.push_back(e.text);
+    rp.error_boxes.clear();
+    for (const StartProblem& problem : kStartProblems) ShowStartProblem(rp.p(), problem.told);
+    for (const auto& e : rp.error_boxes) seen.start_problems.push_back(e.text);
     f.Close();
   });
   return seen;
@@ -178,6 +211,9 @@ TEST(Language, TheCLocaleAndJapaneseShowTheGamesOwnTexts) {
         << l.name;
     // Word for word what the platform raised.
     EXPECT_EQ(seen.messages, PlatformMessages()) << l.name;
+    std::vector<std::string> japanese;
+    for (const StartProblem& problem : kStartProblems) japanese.push_back(problem.japanese);
+    EXPECT_EQ(seen.start_problems, japanese) << l.name;
   }
 }
 
@@ -204,6 +240,9 @@ TEST(Language, AnEnglishDesktopReadsEveryTextInEnglish) {
     }
     EXPECT_EQ(seen.messages[0], "The score file pts.dat was not found.");
     EXPECT_EQ(seen.messages[9], "I/O error 103 on the score file pts.dat.");
+    std::vector<std::string> english;
+    for (const StartProblem& problem : kStartProblems) english.push_back(problem.english);
+    EXPECT_EQ(seen.start_problems, english) << l.name;
   }
 }
 
@@ -212,6 +251,9 @@ TEST(Language, GermanNeedsNoCodeOfItsOwn) {
   EXPECT_EQ(seen.language, "de");
   ExpectShows(seen, kGerman, "de_DE.UTF-8");
   for (const std::string& m : seen.messages) EXPECT_FALSE(HasJapanese(m)) << m;
+  ASSERT_EQ(seen.start_problems.size(), kStartProblems.size());
+  for (std::size_t i = 0; i + 1 < kStartProblems.size(); ++i)  // the last path is Japanese
+    EXPECT_FALSE(HasJapanese(seen.start_problems[i])) << seen.start_problems[i];
 }
 
 }  // namespace

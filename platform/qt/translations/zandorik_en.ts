@@ -87,6 +87,21 @@
         <extracomment>%1 is the I/O code of a failed step on the score file pts.dat.</extracomment>
         <translation>I/O error %1 on the score file pts.dat</translation>
     </message>
+    <message>
+        <source>ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
+        <extracomment>At the start: HOME is not set, so the game plays in its installed data folder (Save then may not work).</extracomment>
+        <translation>No home folder is set. Playing from the installed data</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
+        <extracomment>At the start: %1 is the player&apos;s game folder (~/.local/share/zandorik), which could not be made; the game plays in its installed data folder.</extracomment>
+        <translation>The game folder %1 cannot be made. Playing from the installed data</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
+        <extracomment>At the start: %1 is the player&apos;s game folder, in which the game&apos;s files could not be made; the game plays in its installed data folder.</extracomment>
+        <translation>Files cannot be made in the game folder %1. Playing from the installed data</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -124,6 +139,173 @@
     </message>
 </context>
 <context>
+    <name>GameAccessibility</name>
+    <message>
+        <source>cherry</source>
+        <translation>cherry</translation>
+    </message>
+    <message>
+        <source>lemon</source>
+        <translation>lemon</translation>
+    </message>
+    <message>
+        <source>watermelon</source>
+        <translation>watermelon</translation>
+    </message>
+    <message>
+        <source>plum</source>
+        <translation>plum</translation>
+    </message>
+    <message>
+        <source>BAR</source>
+        <translation>BAR</translation>
+    </message>
+    <message>
+        <source>bell</source>
+        <translation>bell</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>top row</source>
+        <translation>top row</translation>
+    </message>
+    <message>
+        <source>middle row</source>
+        <translation>middle row</translation>
+    </message>
+    <message>
+        <source>bottom row</source>
+        <translation>bottom row</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Bets line after line until eight lines are bet or the credits run out</source>
+        <translation>Bets line after line until eight lines are bet or the credits run out</translation>
+    </message>
+    <message>
+        <source>Bets one more pay line for one credit</source>
+        <translation>Bets one more pay line for one credit</translation>
+    </message>
+    <message>
+        <source>Spins the reels on the lines bet</source>
+        <translation>Spins the reels on the lines bet</translation>
+    </message>
+    <message>
+        <source>Your credits</source>
+        <translation>Your credits</translation>
+    </message>
+    <message>
+        <source>The highest credit count reached</source>
+        <translation>The highest credit count reached</translation>
+    </message>
+    <message>
+        <source>BONUS GAME</source>
+        <translation>BONUS GAME</translation>
+    </message>
+    <message>
+        <source>BIG WIN</source>
+        <translation>BIG WIN</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <source>Saving the score</source>
+        <translation>Saving the score</translation>
+    </message>
+    <message>
+        <source>Loading the score</source>
+        <translation>Loading the score</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <translation>No win.</translation>
+    </message>
+    <message>
+        <source>1 line won, %1 credits.</source>
+        <translation>1 line won, %1 credits.</translation>
+    </message>
+    <message>
+        <source>%1 lines won, %2 credits.</source>
+        <translation>%1 lines won, %2 credits.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell&apos;s place: %1 its row, %2 its column (&quot;top row, left&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>The nine symbols, in three rows of three</source>
+        <translation>The nine symbols, in three rows of three</translation>
+    </message>
+    <message>
+        <source>Lines bet: %1</source>
+        <translation>Lines bet: %1</translation>
+    </message>
+    <message>
+        <source>The pay lines bet for the next spin, lines 1 up to this number</source>
+        <translation>The pay lines bet for the next spin, lines 1 up to this number</translation>
+    </message>
+    <message>
+        <source>Lines won: %1</source>
+        <translation>Lines won: %1</translation>
+    </message>
+    <message>
+        <source>Lines won: none</source>
+        <translation>Lines won: none</translation>
+    </message>
+    <message>
+        <source>The pay lines the last spin won</source>
+        <translation>The pay lines the last spin won</translation>
+    </message>
+    <message>
+        <source>The game&apos;s messages</source>
+        <translation>The game&apos;s messages</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4.</source>
+        <translation>%1: %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>SCORE %1</source>
+        <translation>SCORE %1</translation>
+    </message>
+    <message>
+        <source>HI-SCORE %1</source>
+        <translation>HI-SCORE %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameButton</name>
+    <message>
+        <source>Key %1 presses this button from anywhere in the window</source>
+        <translation>Key %1 presses this button from anywhere in the window</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>ZANDORIK ヘルプ</source>
@@ -132,6 +314,14 @@
     <message>
         <source>ヘルプファイル %1 が見つかりません</source>
         <translation>The help file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>ヘルプファイル %1 は大きすぎて表示できません</source>
+        <translation>The help file %1 is too large to show.</translation>
+    </message>
+    <message>
+        <source>ヘルプファイル %1 は複雑すぎて表示できません</source>
+        <translation>The help file %1 is too complex to show.</translation>
     </message>
 </context>
 </TS>
