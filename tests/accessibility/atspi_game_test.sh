@@ -11,7 +11,6 @@ data=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 skip() { echo "SKIP: $* (scripts/install-deps.sh test)"; exit 77; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 launcher=/usr/libexec/at-spi-bus-launcher
 registryd=/usr/libexec/at-spi2-registryd
@@ -26,25 +25,9 @@ if [ -z "${ZANDORIK_ATSPI_OWN_BUS:-}" ]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/game" "$work/run"
-chmod 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run
-cp "$data"/* "$work/game/"
-
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-n=""
-read -r -t 10 n <&"$fd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$n"
+# The scratch game folder, the cleanup and the display, as the desktop tests have them.
+source "$here/../desktop/common.sh" "$game" "$data"
+start_xvfb
 
 # The session bus starts the accessibility bus (at-spi-bus-launcher) when first asked.
 for _ in $(seq 50); do

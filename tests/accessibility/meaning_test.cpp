@@ -9,6 +9,7 @@
 
 #include "gtest/gtest.h"
 #include "rules/payout.h"
+#include "tests/game/game_checks.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -17,16 +18,7 @@ using testing_support::Bytes;
 using testing_support::GameFixture;
 using testing_support::WriteBytes;
 
-// The lines bet that the drawn symbols win, bit n for line n.
-unsigned WonLines(const GameState& s) {
-  unsigned won = 0;
-  for (int n = 1; n <= kLineCount && n <= s.BetLines; ++n) {
-    const auto& c = kPayLines[n - 1].cells;
-    const auto& sym = s.CellSymbol;
-    if (sym[c[0]] == sym[c[1]] && sym[c[1]] == sym[c[2]]) won |= 1u << n;
-  }
-  return won;
-}
+using game_test::WonLines;
 
 std::string BoardOf(const GameState& s) {
   std::string what = "board";
