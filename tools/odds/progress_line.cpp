@@ -21,7 +21,14 @@ std::string Format(const char* format, T value) {
 
 std::string Bar(int width, double part) {
   const int filled = std::clamp(static_cast<int>(part * width), 0, width);
-  return "[" + std::string(filled, '#') + std::string(width - filled, '.') + "]";
+  // Built in place: gcc 12 at -O3 sees a false overlap in "[" + std::string(...).
+  std::string bar;
+  bar.reserve(static_cast<std::size_t>(width) + 2);
+  bar += '[';
+  bar.append(static_cast<std::size_t>(filled), '#');
+  bar.append(static_cast<std::size_t>(width - filled), '.');
+  bar += ']';
+  return bar;
 }
 
 }  // namespace
