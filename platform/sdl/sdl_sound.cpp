@@ -60,9 +60,14 @@ void SetHints(const SdlLibrary& sdl) {
 }  // namespace
 
 SdlSound::SdlSound() {
-  // The sound server's client library takes the icon from here (SDL has no hint for it);
-  // one the player has set stays.
+  // The sound servers' client libraries take what SDL has no hint for from the
+  // environment; whatever the player has set there stays. PulseAudio's (also PipeWire's
+  // PulseAudio service, through SDL's pulseaudio driver): the icon, and the role, which
+  // SDL's role hint gives only to its pipewire driver.
   setenv("PULSE_PROP_application.icon_name", "zandorik", 0);
+  setenv("PULSE_PROP_media.role", "game", 0);
+  // PipeWire's own (SDL's pipewire driver), which takes the role from the hint.
+  setenv("PIPEWIRE_PROPS", "{ application.icon_name = zandorik }", 0);
 }
 
 SdlSound::~SdlSound() {
