@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_sound.h"
 
 #include "platform/sdl/sdl_library.h"
+#include "platform/wav_reader.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -135,6 +136,9 @@ Mix_Chunk* SdlSound::ChunkFor(const std::string& path) {
     sdl_->FreeChunk(it->second.chunk);
     loaded_.erase(it);
   }
+  // The mixer reads and converts the whole file before anything sounds: only a file whose
+  // header promises a sound of the game's size gets that far.
+  if (!plat::ReadWaveFile(path)) return nullptr;
   Mix_Chunk* chunk = sdl_->LoadWAV(path.c_str());
   if (!chunk) return nullptr;
   loaded_[path] = Loaded{modified, st.st_size, chunk};
