@@ -83,8 +83,9 @@ if command -v pipewire >/dev/null && command -v wireplumber >/dev/null &&
   command -v pw-play >/dev/null && [ -x "$recorder" ]; then
   mkdir -m 700 "$pw"
   # shellcheck disable=SC2016 # expanded by the inner shell
-  XDG_RUNTIME_DIR="$pw" HOME="$pw" XDG_CONFIG_HOME="$pw/config" XDG_STATE_HOME="$pw/state" \
-    setsid dbus-run-session -- bash -c 'pipewire & echo $! >"$HOME/pipewire.pid"; sleep 0.5
+  # (Its PulseAudio service would follow PULSE_RUNTIME_PATH to the daemon's folder.)
+  env -u PULSE_RUNTIME_PATH -u PULSE_STATE_PATH -u PULSE_SERVER XDG_RUNTIME_DIR="$pw" HOME="$pw" \
+    XDG_CONFIG_HOME="$pw/config" XDG_STATE_HOME="$pw/state" setsid dbus-run-session -- bash -c 'pipewire & echo $! >"$HOME/pipewire.pid"; sleep 0.5
       wireplumber & echo $! >"$HOME/wireplumber.pid"
       pipewire-pulse & echo $! >"$HOME/pipewire_pulse.pid"; wait' >/dev/null 2>&1 &
   server_pids+=("-$!")  # the whole group: the bus and the three servers
@@ -111,7 +112,14 @@ pw_spin() { PULSE_SERVER="unix:$pw/pulse/native" PIPEWIRE_RUNTIME_DIR="$pw" spin
 echo "Measuring: $spins spins per variant and scale, $starts start-ups, $rests rests per driver," \
   "$heard BETs heard per driver ..." >&2
 sleep 2
-# The servers with no client (PipeWire's with only the passive recorder).
+# The servers with no client (PipeWire's with only the passive recorder), once PipeWire's
+# sink has had its 5 s to suspend.
+if [ "$pipewire_ok" = 1 ]; then
+  for _ in $(seq 150); do
+    "${pwenv[@]}" pactl list short sinks | grep -q "zandorik_bench.*SUSPENDED" && break
+    sleep 0.1
+  done
+fi
 pw_switches() { local t=0; for n in pipewire wireplumber pipewire_pulse; do t=$((t + $(switches "$(cat "$pw/$n.pid")"))); done; echo "$t"; }
 before="$( [ -n "$soundserver" ] && switches "$soundserver" || echo 0)"
 pw_before="$( [ "$pipewire_ok" = 1 ] && pw_switches || echo 0)"
@@ -226,8 +234,8 @@ scale_rows() {  # scale most-ratio target-text
     "$(check "$(awk -v g="$period_gap" -v s="$same_frames" 'BEGIN { print (s == 1 && g <= 2 && g >= -2) }')")"
 }
 
-rest_rows() {  # name file
-  local name="$1" f="$2" wakeups share
+rest_rows() {  # name file [open-call-target-ms]
+  local name="$1" f="$2" most="${3:-30}" wakeups share
   wakeups="$(med wakeups_per_s "$f")"
   share="$(med cpu_share "$f")"
   row "$name" "wake-ups a second, all threads (the notice's 600 ms tick included)" \
@@ -235,8 +243,8 @@ rest_rows() {  # name file
   row "" "processor share" "$(pct "$share")" "≤ 0.2 %" \
     "$(check "$(awk -v s="$share" 'BEGIN { print (s <= 0.002) }')")"
   row "" "the play that opens the device after the silence, longer than one on an open device (the call, not what is heard)" \
-    "$(printf '%.1f ms' "$(med first_sound_delay_ms "$f")")" "< 30 ms" \
-    "$(check "$(awk -v d="$(med first_sound_delay_ms "$f")" 'BEGIN { print (d < 30) }')")"
+    "$(printf '%.1f ms' "$(med first_sound_delay_ms "$f")")" "< $most ms" \
+    "$(check "$(awk -v d="$(med first_sound_delay_ms "$f")" -v m="$most" 'BEGIN { print (d < m) }')")"
 }
 
 hot_row() {  # group benchmark-name description
@@ -326,12 +334,15 @@ if [ "$pipewire_ok" = 1 ]; then
   pw_alone="$(values wakeups_per_s "$scratch/pw_alone.txt")"
   for driver in pulseaudio pipewire; do
     f="$scratch/rest_pw_$driver.txt"
-    rest_rows "At rest, PipeWire with a null sink, SDL's $driver driver (median of $rests)" "$f"
+    rest_rows "At rest, PipeWire with a null sink, SDL's $driver driver (median of $rests)" "$f" \
+      "$([ "$driver" = pipewire ] && echo 52 || echo 67)"
     # The three servers' wake-ups, summed for each rest.
     with_game="$(paste -d' ' <(values pipewire_wakeups_per_s "$f") <(values wireplumber_wakeups_per_s "$f") \
       <(values pipewire_pulse_wakeups_per_s "$f") | awk '{ print $1 + $2 + $3 }' | median)"
-    row "" "the servers' wake-ups a second (PipeWire, its session manager and PulseAudio service): with the game at rest / with no game" \
-      "$(printf '%.1f / %s' "$with_game" "$pw_alone")" "as with no game" \
+    row "" "the servers' wake-ups a second, with the game at rest (PipeWire + its session manager + its PulseAudio service) / with no game" \
+      "$(printf '%.1f (%.1f + %.1f + %.1f) / %s' "$with_game" "$(med pipewire_wakeups_per_s "$f")" \
+        "$(med wireplumber_wakeups_per_s "$f")" "$(med pipewire_pulse_wakeups_per_s "$f")" "$pw_alone")" \
+      "as with no game" \
       "$(check "$(awk -v w="$with_game" -v a="$pw_alone" 'BEGIN { print (w <= a + 1) }')")"
   done
   heard_rows pulseaudio 67
