@@ -11,9 +11,10 @@
 //
 // With --rest MS it plays no spin: once New game has counted its credits in and the
 // sound device has closed, it measures the program at rest for MS milliseconds (its
-// wake-ups a second in all threads and its processor share), then how much later the
-// first sound after the silence starts than one on an open device. --watch NAME=PID
-// measures another process over the same stretch too (the X server, the sound server).
+// wake-ups a second in all threads and its processor share), then how much longer the
+// play that opens the device takes than one on an open device (the call; what is heard,
+// and when, is --heard's). --watch NAME=PID measures another process over the same
+// stretch too (the X server, the sound server).
 //
 // With --heard N --sink NAME it plays no spin either: N times, once the sound device has
 // closed and the sink has had REST_MS (--heard-rest, default 8000) to suspend, it clicks
