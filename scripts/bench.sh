@@ -145,7 +145,8 @@ for i in $(seq "$rests"); do
   if [ "$pipewire_ok" = 1 ]; then
     for driver in pulseaudio pipewire; do
       # shellcheck disable=SC2046 # one word a watch
-      SDL_AUDIODRIVER=$driver pw_spin --rest 10000 $(pw_servers) \
+      # Measured once the session manager has suspended the sink the game used.
+      SDL_AUDIODRIVER=$driver pw_spin --rest 10000 --settle 6000 $(pw_servers) \
         >>"$scratch/rest_pw_$driver.txt"
     done
   fi

@@ -11,10 +11,11 @@
 //
 // With --rest MS it plays no spin: once New game has counted its credits in and the
 // sound device has closed, it measures the program at rest for MS milliseconds (its
-// wake-ups a second in all threads and its processor share), then how much longer the
-// play that opens the device takes than one on an open device (the call; what is heard,
-// and when, is --heard's). --watch NAME=PID measures another process over the same
-// stretch too (the X server, the sound server).
+// wake-ups a second in all threads and its processor share, from --settle MS after the
+// device closed, default 1000), then how much longer the play that opens the device
+// takes than one on an open device (the call; what is heard, and when, is --heard's).
+// --watch NAME=PID measures another process over the same stretch too (the X server,
+// the sound server).
 //
 // With --heard N --sink NAME it plays no spin either: N times, once the sound device has
 // closed and the sink has had REST_MS (--heard-rest, default 8000) to suspend, it clicks
@@ -23,7 +24,8 @@
 // happened and the sink's state before the first click. A recorder of the sink's monitor
 // (bench/heard_sound) says when each was heard.
 //
-// Usage: real_spin_bench [--busy-wait | --rest MS | --heard N --sink NAME [--heard-rest MS]]
+// Usage: real_spin_bench [--busy-wait | --rest MS [--settle MS]
+//                         | --heard N --sink NAME [--heard-rest MS]]
 //                        [--watch NAME=PID]... [--data DIR]
 #include <spawn.h>
 #include <stdlib.h>
@@ -117,7 +119,8 @@ bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int 
 struct Options {
   bool busy_wait = false;
   int rest_ms = 0;
-  int heard = 0;  // trials
+  int settle_ms = 1000;  // before a rest is measured
+  int heard = 0;         // trials
   int heard_rest_ms = 8000;
   std::string sink;
   std::vector<bench::Watched> watched;
@@ -197,6 +200,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.busy_wait = true;
     } else if (std::strcmp(argv[i], "--rest") == 0 && i + 1 < argc) {
       options.rest_ms = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc) {
+      options.settle_ms = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--heard") == 0 && i + 1 < argc) {
       options.heard = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--heard-rest") == 0 && i + 1 < argc) {
@@ -213,7 +218,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.data = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: %s [--busy-wait | --rest MS | --heard N --sink NAME [--heard-rest MS]]"
+                   "usage: %s [--busy-wait | --rest MS [--settle MS] | --heard N --sink NAME "
+                   "[--heard-rest MS]]"
                    " [--watch NAME=PID]... [--data DIR]\n",
                    argv[0]);
       return false;
@@ -361,7 +367,9 @@ int main(int argc, char** argv) {
         if (!WaitUntil(
                 probe, [&] { return !probe.SoundDevice(); }, 10000))
           return fail("the sound device never closed");
-        probe.RunEventsFor(1000);
+        // Settled: a sound server may take its time to let the sink go (PipeWire's
+        // session manager suspends an idle sink after 5 s).
+        probe.RunEventsFor(options.settle_ms);
         // The stretch is timed by one event-loop timer, so that nothing else wakes the
         // program meanwhile.
         rest_before = Read(options);
@@ -434,9 +442,11 @@ int main(int argc, char** argv) {
       if (m.sync_sounds != 0) return fail("the spin played a fanfare: choose another time of day");
       f.Close();
     });
-    probe.After(60000 + options.rest_ms + options.heard * (options.heard_rest_ms + 5000), [&] {
-      if (f.Visible) fail("the script did not end within 60 s");
-    });
+    probe.After(60000 + options.rest_ms + options.settle_ms +
+                    options.heard * (options.heard_rest_ms + 5000),
+                [&] {
+                  if (f.Visible) fail("the script did not end within 60 s");
+                });
     program.Run();
   }
   fs::current_path(previous);
