@@ -297,7 +297,7 @@ delay_summary() {  # case file
   printf '%.0f ms (%.0f to %.0f ms)' "$(median <<<"$d")" "$(sort -g <<<"$d" | head -1)" "$(sort -g <<<"$d" | tail -1)"
 }
 heard_rows() {  # driver most-after-rest-ms
-  local driver="$1" most="$2" f="$scratch/delays_$1.txt" worst lost suspended count
+  local driver="$1" most="$2" f="$scratch/delays_$1.txt" worst lost suspended count short
   heard_delays "$scratch/heard_$driver.txt" >"$f"
   worst="$(awk '$1 == "rest" { if ($2 == "none") w = 1e9; else if ($2 > w) w = $2 } END { print w + 0 }' "$f")"
   count="$(awk '$1 == "rest" || $1 == "open"' "$f" | wc -l)"
@@ -308,7 +308,9 @@ heard_rows() {  # driver most-after-rest-ms
     "BET after a rest (the sink suspended before each: $((heard - suspended)) of $heard): click to heard, median (range)" \
     "$(delay_summary rest "$f")" "≤ $most ms" "$(check "$(awk -v w="$worst" -v m="$most" 'BEGIN { print (w <= m) }')")"
   row "" "BET with the device open: click to heard, median (range)" "$(delay_summary open "$f")" "" ""
-  row "" "BETs heard whole" "$((count - lost)) of $count" "all" "$(check "$([ "$lost" = 0 ] && echo 1 || echo 0)")"
+  short="$(awk '($1 == "rest" || $1 == "open") && $2 != "none" { d = $4 - $3; if (d > m) m = d } END { printf "%.1f", m }' "$f")"
+  row "" "BETs heard whole (as long as the file's sound, give or take 2 ms; the most one fell short)" \
+    "$((count - lost)) of $count ($short ms)" "all" "$(check "$([ "$lost" = 0 ] && echo 1 || echo 0)")"
   row "" "the marker (pw-play): start to heard, median (range)" "$(delay_summary marker "$f")" "" ""
 }
 
