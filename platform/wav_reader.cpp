@@ -45,7 +45,9 @@ bool ReadFormat(const std::uint8_t* body, std::uint32_t size, WaveInfo& info) {
 // Better than the old way: a header is not trusted beyond what a sound of the game can
 // be. A rate of 1 Hz (which the player would stretch to the device's rate, tens of
 // thousands of times the file's size) or an hour of sound held BET or a spin for as long
-// and filled the memory; such a file is now as unplayable as a garbage one.
+// and filled the memory; such a file is now as unplayable as a garbage one. So is one
+// with more samples than any sound of the game needs (see kMostSoundBytes), which the
+// player would read, hold and convert whole before the first sample sounded.
 constexpr int kLowestRate = 8000;
 constexpr int kHighestRate = 192000;
 constexpr int kMostChannels = 8;
@@ -58,7 +60,8 @@ bool Playable(const WaveInfo& info) {
       (info.format_tag == kFormatIeeeFloat && bits == 32);
   return sample_ok && info.channels >= 1 && info.channels <= kMostChannels &&
          info.sample_rate >= kLowestRate && info.sample_rate <= kHighestRate &&
-         info.block_align == info.channels * bits / 8 && info.DurationMs() <= kLongestSoundMs;
+         info.block_align == info.channels * bits / 8 && info.DurationMs() <= kLongestSoundMs &&
+         info.data_bytes <= kMostSoundBytes;
 }
 
 // The chunks are read one header at a time, and of their bodies only the format's: the

@@ -4,9 +4,14 @@
 # scale 1 and on a screen scaled by 2, with the X server's processor time beside the
 # game's; the program at rest on SDL's dummy driver and on a sound server of its own;
 # the start-up and the idle memory beside a bare Qt window of the game's size; the hot
-# paths and the odds tool.
-#   scripts/bench.sh [SPINS [STARTS [RESTS]]]   spins per variant (default 3), paired
-#                                               start-ups (default 5), rests per driver (3)
+# paths and the odds tool. On PipeWire (the desktop's sound server, with its PulseAudio
+# service and session manager, of the script's own), how long after a click a BET is
+# heard, after a rest and with the device open, through SDL's pulseaudio and pipewire
+# drivers, from a recording of the sink's monitor stamped with the server's clock and
+# checked against a marker sound started at a known moment; and the servers' wake-ups.
+#   scripts/bench.sh [SPINS [STARTS [RESTS [HEARD]]]]   spins per variant (default 3),
+#                                       paired start-ups (default 5), rests per driver (3),
+#                                       BETs heard per driver and case (default 7)
 # The windows go to an Xvfb of the script's own, whose processor time is measured too.
 # Timings are medians over the runs (the machine may be shared), ratios are medians of
 # runs made side by side; the exit code is 1 when a check fails.
@@ -18,8 +23,10 @@ build=build-bench
 if [ "${1:-}" != "--measure" ]; then
   bash scripts/install-deps.sh test
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANDORIK_BENCHMARKS=ON >/dev/null
-  cmake --build "$build" -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" \
-    --target real_spin_bench zandorik_startup_probe bare_window hot_paths_bench odds_bench \
+  targets=(real_spin_bench zandorik_startup_probe bare_window hot_paths_bench odds_bench)
+  # The recorder of what is heard, where PipeWire's client library is there to build it.
+  if pkg-config --exists libpipewire-0.3; then targets+=(sink_recorder); fi
+  cmake --build "$build" -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target "${targets[@]}" \
     >/dev/null
   exec bash "$0" --measure "$@"
 fi
@@ -27,11 +34,12 @@ shift
 spins="${1:-3}"
 starts="${2:-5}"
 rests="${3:-3}"
+heard="${4:-7}"
 
 scratch="$(mktemp -d)"
 server_pids=()
 cleanup() {
-  for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${server_pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -50,14 +58,48 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")"
 
 # A PulseAudio daemon with a null sink (nothing to hear), its wake-ups measured with no
-# client first.
+# client first; where PulseAudio is installed (a desktop with PipeWire's PulseAudio
+# service has none).
 export PULSE_RUNTIME_PATH="$scratch/pulse" PULSE_STATE_PATH="$scratch/pulse-state"
-HOME="$scratch" pulseaudio -D -n --exit-idle-time=-1 --use-pid-file=yes \
-  --load=module-null-sink --load=module-native-protocol-unix 2>/dev/null
-for _ in $(seq 50); do [ -S "$PULSE_RUNTIME_PATH/native" ] && break; sleep 0.1; done
-soundserver="$(cat "$PULSE_RUNTIME_PATH/pid")"
-server_pids+=("$soundserver")
+soundserver=
+if command -v pulseaudio >/dev/null; then
+  HOME="$scratch" pulseaudio -D -n --exit-idle-time=-1 --use-pid-file=yes \
+    --load=module-null-sink --load=module-native-protocol-unix 2>/dev/null
+  for _ in $(seq 50); do [ -S "$PULSE_RUNTIME_PATH/native" ] && break; sleep 0.1; done
+  soundserver="$(cat "$PULSE_RUNTIME_PATH/pid")"
+  server_pids+=("$soundserver")
+fi
 export PULSE_SERVER="unix:$PULSE_RUNTIME_PATH/native"
+
+# PipeWire as the desktop runs it: the server, its session manager (which suspends a sink
+# left idle for 5 s) and its PulseAudio service, on a message bus of their own, with a
+# null sink made the default; and the recorder of the sink's monitor, a passive client
+# that lets the sink idle and suspend.
+pw="$scratch/pipewire"
+recorder="$build/bench/heard_sound/sink_recorder"
+pipewire_ok=0
+if command -v pipewire >/dev/null && command -v wireplumber >/dev/null &&
+  command -v pipewire-pulse >/dev/null && command -v dbus-run-session >/dev/null &&
+  command -v pw-play >/dev/null && [ -x "$recorder" ]; then
+  mkdir -m 700 "$pw"
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  # (Its PulseAudio service would follow PULSE_RUNTIME_PATH to the daemon's folder.)
+  env -u PULSE_RUNTIME_PATH -u PULSE_STATE_PATH -u PULSE_SERVER XDG_RUNTIME_DIR="$pw" HOME="$pw" \
+    XDG_CONFIG_HOME="$pw/config" XDG_STATE_HOME="$pw/state" setsid dbus-run-session -- bash -c 'pipewire & echo $! >"$HOME/pipewire.pid"; sleep 0.5
+      wireplumber & echo $! >"$HOME/wireplumber.pid"
+      pipewire-pulse & echo $! >"$HOME/pipewire_pulse.pid"; wait' >/dev/null 2>&1 &
+  server_pids+=("-$!")  # the whole group: the bus and the three servers
+  pwenv=(env PULSE_SERVER="unix:$pw/pulse/native" PIPEWIRE_RUNTIME_DIR="$pw")
+  for _ in $(seq 100); do "${pwenv[@]}" pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  if "${pwenv[@]}" pactl load-module module-null-sink sink_name=zandorik_bench >/dev/null 2>&1; then
+    "${pwenv[@]}" pactl set-default-sink zandorik_bench
+    "${pwenv[@]}" "$recorder" zandorik_bench >"$scratch/heard_bursts.txt" 2>/dev/null &
+    server_pids+=("$!")
+    for _ in $(seq 50); do grep -q recording "$scratch/heard_bursts.txt" && break; sleep 0.1; done
+    grep -q recording "$scratch/heard_bursts.txt" && pipewire_ok=1
+  fi
+fi
+pw_servers() { for n in pipewire wireplumber pipewire_pulse; do echo "--watch $n=$(cat "$pw/$n.pid")"; done; }
 
 # Voluntary context switches (sleeps ended by a wake-up) of all threads of a process.
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
@@ -65,13 +107,27 @@ switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_sw
 # --- Measuring ---------------------------------------------------------------------------
 
 spin() { "$build/bench/real_spin/real_spin_bench" --watch "x=$xserver" "$@"; }
+pw_spin() { PULSE_SERVER="unix:$pw/pulse/native" PIPEWIRE_RUNTIME_DIR="$pw" spin "$@"; }
 
-echo "Measuring: $spins spins per variant and scale, $starts start-ups, $rests rests per driver ..." >&2
+echo "Measuring: $spins spins per variant and scale, $starts start-ups, $rests rests per driver," \
+  "$heard BETs heard per driver ..." >&2
 sleep 2
-before="$(switches "$soundserver")"
+# The servers with no client (PipeWire's with only the passive recorder), once PipeWire's
+# sink has had its 5 s to suspend.
+if [ "$pipewire_ok" = 1 ]; then
+  for _ in $(seq 150); do
+    "${pwenv[@]}" pactl list short sinks | grep -q "zandorik_bench.*SUSPENDED" && break
+    sleep 0.1
+  done
+fi
+pw_switches() { local t=0; for n in pipewire wireplumber pipewire_pulse; do t=$((t + $(switches "$(cat "$pw/$n.pid")"))); done; echo "$t"; }
+before="$( [ -n "$soundserver" ] && switches "$soundserver" || echo 0)"
+pw_before="$( [ "$pipewire_ok" = 1 ] && pw_switches || echo 0)"
 sleep 10
-awk -v a="$before" -v b="$(switches "$soundserver")" 'BEGIN { printf "wakeups_per_s=%.1f\n", (b - a) / 10 }' \
-  >"$scratch/server_alone.txt"
+awk -v a="$before" -v b="$( [ -n "$soundserver" ] && switches "$soundserver" || echo 0)" \
+  'BEGIN { printf "wakeups_per_s=%.1f\n", (b - a) / 10 }' >"$scratch/server_alone.txt"
+awk -v a="$pw_before" -v b="$( [ "$pipewire_ok" = 1 ] && pw_switches || echo 0)" \
+  'BEGIN { printf "wakeups_per_s=%.1f\n", (b - a) / 10 }' >"$scratch/pw_alone.txt"
 
 # The variants take turns, so that a busy spell of the machine hits both alike.
 for i in $(seq "$spins"); do
@@ -82,9 +138,26 @@ for i in $(seq "$spins"); do
 done
 for i in $(seq "$rests"); do
   SDL_AUDIODRIVER=dummy spin --rest 10000 >>"$scratch/rest_dummy.txt"
-  SDL_AUDIODRIVER=pulseaudio spin --rest 10000 --watch "server=$soundserver" \
-    >>"$scratch/rest_pulse.txt"
+  if [ -n "$soundserver" ]; then
+    SDL_AUDIODRIVER=pulseaudio spin --rest 10000 --watch "server=$soundserver" \
+      >>"$scratch/rest_pulse.txt"
+  fi
+  if [ "$pipewire_ok" = 1 ]; then
+    for driver in pulseaudio pipewire; do
+      # shellcheck disable=SC2046 # one word a watch
+      # Measured once the session manager has suspended the sink the game used.
+      SDL_AUDIODRIVER=$driver pw_spin --rest 10000 --settle 6000 $(pw_servers) \
+        >>"$scratch/rest_pw_$driver.txt"
+    done
+  fi
 done
+if [ "$pipewire_ok" = 1 ]; then
+  for driver in pulseaudio pipewire; do
+    SDL_AUDIODRIVER=$driver pw_spin --heard "$heard" --sink zandorik_bench \
+      >>"$scratch/heard_$driver.txt"
+  done
+  sleep 1  # the recorder reports a sound once the silence after it is long enough
+fi
 
 mkdir "$scratch/game"
 cp data/* "$scratch/game/"
@@ -162,17 +235,17 @@ scale_rows() {  # scale most-ratio target-text
     "$(check "$(awk -v g="$period_gap" -v s="$same_frames" 'BEGIN { print (s == 1 && g <= 2 && g >= -2) }')")"
 }
 
-rest_rows() {  # name file
-  local name="$1" f="$2" wakeups share
+rest_rows() {  # name file [open-call-target-ms]
+  local name="$1" f="$2" most="${3:-30}" wakeups share
   wakeups="$(med wakeups_per_s "$f")"
   share="$(med cpu_share "$f")"
   row "$name" "wake-ups a second, all threads (the notice's 600 ms tick included)" \
     "$(printf '%.1f' "$wakeups")" "≤ 5" "$(check "$(awk -v w="$wakeups" 'BEGIN { print (w <= 5) }')")"
   row "" "processor share" "$(pct "$share")" "≤ 0.2 %" \
     "$(check "$(awk -v s="$share" 'BEGIN { print (s <= 0.002) }')")"
-  row "" "first sound after the silence: opening the device, more than a play on an open one" \
-    "$(printf '%.1f ms' "$(med first_sound_delay_ms "$f")")" "< 30 ms" \
-    "$(check "$(awk -v d="$(med first_sound_delay_ms "$f")" 'BEGIN { print (d < 30) }')")"
+  row "" "the play that opens the device after the silence, longer than one on an open device (the call, not what is heard)" \
+    "$(printf '%.1f ms' "$(med first_sound_delay_ms "$f")")" "< $most ms" \
+    "$(check "$(awk -v d="$(med first_sound_delay_ms "$f")" -v m="$most" 'BEGIN { print (d < m) }')")"
 }
 
 hot_row() {  # group benchmark-name description
@@ -190,6 +263,57 @@ odds_row() {  # group lines
 
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
 
+# How long after its click each BET was heard, and how long after its start the marker
+# was: the first sound the recorder heard after each moment, less where the sound's first
+# loud sample lies in its file. One line a trial and case: "case delay_ms heard_ms".
+heard_delays() {  # trials-file
+  local bet
+  bet="$("$recorder" --bursts-in data/bet.wav | head -1)"
+  # The marker is loud from its first sample, for 60 ms.
+  awk -v bet="$bet" -v marker="first_s=0 last_s=0.060" '
+    function field(line, key,   m) { return match(line, key "=[^ ]*") ? substr(line, RSTART + length(key) + 1, RLENGTH - length(key) - 1) : "" }
+    FNR == NR { if ($1 == "burst") { n++; first[n] = field($0, "first_ns"); last[n] = field($0, "last_ns") } next }
+    function heard(what, at, lead, length_ms,   i) {
+      for (i = 1; i <= n; i++) if (first[i] + 0 > at + 0) {
+        printf "%s %.1f %.1f %.1f\n", what, (first[i] - at) / 1e6 - lead, (last[i] - first[i]) / 1e6, length_ms
+        return
+      }
+      printf "%s none 0 %.1f\n", what, length_ms
+    }
+    FNR == 1 { bet_lead = field(bet, "first_s") * 1000; bet_ms = field(bet, "last_s") * 1000 - bet_lead
+               marker_lead = field(marker, "first_s") * 1000; marker_ms = field(marker, "last_s") * 1000 - marker_lead }
+    /^heard_trial=/ {
+      heard("rest", field($0, "rest_click_ns"), bet_lead, bet_ms)
+      heard("open", field($0, "open_click_ns"), bet_lead, bet_ms)
+      heard("marker", field($0, "marker_ns"), marker_lead, marker_ms)
+      if (field($0, "sink_before") != "SUSPENDED") print "not_suspended 0 0 0"
+    }' "$scratch/heard_bursts.txt" "$1"
+}
+# median (least to most) of one case's delays
+delay_summary() {  # case file
+  local d
+  d="$(awk -v c="$1" '$1 == c && $2 != "none" { print $2 }' "$2")"
+  [ -n "$d" ] || { echo "none heard"; return; }
+  printf '%.0f ms (%.0f to %.0f ms)' "$(median <<<"$d")" "$(sort -g <<<"$d" | head -1)" "$(sort -g <<<"$d" | tail -1)"
+}
+heard_rows() {  # driver most-after-rest-ms
+  local driver="$1" most="$2" f="$scratch/delays_$1.txt" worst lost suspended count short
+  heard_delays "$scratch/heard_$driver.txt" >"$f"
+  worst="$(awk '$1 == "rest" { if ($2 == "none") w = 1e9; else if ($2 > w) w = $2 } END { print w + 0 }' "$f")"
+  count="$(awk '$1 == "rest" || $1 == "open"' "$f" | wc -l)"
+  # Heard whole: the recorded sound as long as the file's, give or take 2 ms.
+  lost="$(awk '($1 == "rest" || $1 == "open") && ($2 == "none" || $3 < $4 - 2)' "$f" | wc -l)"
+  suspended="$(grep -c not_suspended "$f" || true)"
+  row "Heard on PipeWire, SDL's $driver driver ($heard BETs each)" \
+    "BET after a rest (the sink suspended before each: $((heard - suspended)) of $heard): click to heard, median (range)" \
+    "$(delay_summary rest "$f")" "≤ $most ms" "$(check "$(awk -v w="$worst" -v m="$most" 'BEGIN { print (w <= m) }')")"
+  row "" "BET with the device open: click to heard, median (range)" "$(delay_summary open "$f")" "" ""
+  short="$(awk '($1 == "rest" || $1 == "open") && $2 != "none" { d = $4 - $3; if (d > m) m = d } END { printf "%.1f", m }' "$f")"
+  row "" "BETs heard whole (as long as the file's sound, give or take 2 ms; the most one fell short)" \
+    "$((count - lost)) of $count ($short ms)" "all" "$(check "$([ "$lost" = 0 ] && echo 1 || echo 0)")"
+  row "" "the marker (pw-play): start to heard, median (range)" "$(delay_summary marker "$f")" "" ""
+}
+
 echo
 echo "| Benchmark | Figure | Value | Target | Check |"
 echo "|---|---|---|---|---|"
@@ -199,12 +323,36 @@ row "" "the window's pixels shared with the X server (no copy through the socket
   "$( [ "$(values backing_store_shared "$scratch/idle1.txt" | least)" = 1 ] && echo yes || echo no)" \
   "yes" "$(check "$(values backing_store_shared "$scratch/idle1.txt" | least)")"
 rest_rows "At rest, SDL's dummy driver (median of $rests, 10 s each)" "$scratch/rest_dummy.txt"
-rest_rows "At rest, PulseAudio with a null sink (median of $rests)" "$scratch/rest_pulse.txt"
-alone="$(values wakeups_per_s "$scratch/server_alone.txt")"
-with_game="$(med server_wakeups_per_s "$scratch/rest_pulse.txt")"
-row "" "the sound server's wake-ups a second: with the game at rest / with no client" \
-  "$(printf '%.1f / %s' "$with_game" "$alone")" "as with no client" \
-  "$(check "$(awk -v w="$with_game" -v a="$alone" 'BEGIN { print (w <= a + 1) }')")"
+if [ -n "$soundserver" ]; then
+  rest_rows "At rest, PulseAudio with a null sink (median of $rests)" "$scratch/rest_pulse.txt"
+  alone="$(values wakeups_per_s "$scratch/server_alone.txt")"
+  with_game="$(med server_wakeups_per_s "$scratch/rest_pulse.txt")"
+  row "" "the sound server's wake-ups a second: with the game at rest / with no client" \
+    "$(printf '%.1f / %s' "$with_game" "$alone")" "as with no client" \
+    "$(check "$(awk -v w="$with_game" -v a="$alone" 'BEGIN { print (w <= a + 1) }')")"
+else
+  row "At rest, PulseAudio" "not measured: PulseAudio is not installed" "" "" ""
+fi
+if [ "$pipewire_ok" = 1 ]; then
+  pw_alone="$(values wakeups_per_s "$scratch/pw_alone.txt")"
+  for driver in pulseaudio pipewire; do
+    f="$scratch/rest_pw_$driver.txt"
+    rest_rows "At rest, PipeWire with a null sink, SDL's $driver driver (median of $rests)" "$f" \
+      "$([ "$driver" = pipewire ] && echo 52 || echo 67)"
+    # The three servers' wake-ups, summed for each rest.
+    with_game="$(paste -d' ' <(values pipewire_wakeups_per_s "$f") <(values wireplumber_wakeups_per_s "$f") \
+      <(values pipewire_pulse_wakeups_per_s "$f") | awk '{ print $1 + $2 + $3 }' | median)"
+    row "" "the servers' wake-ups a second, with the game at rest (PipeWire + its session manager + its PulseAudio service) / with no game" \
+      "$(printf '%.1f (%.1f + %.1f + %.1f) / %s' "$with_game" "$(med pipewire_wakeups_per_s "$f")" \
+        "$(med wireplumber_wakeups_per_s "$f")" "$(med pipewire_pulse_wakeups_per_s "$f")" "$pw_alone")" \
+      "as with no game" \
+      "$(check "$(awk -v w="$with_game" -v a="$pw_alone" 'BEGIN { print (w <= a + 1) }')")"
+  done
+  heard_rows pulseaudio 67
+  heard_rows pipewire 52
+else
+  row "Heard on PipeWire" "not measured: needs pipewire, wireplumber, pipewire-pulse, dbus-daemon and libpipewire-0.3-dev" "" "" ""
+fi
 start_ratio="$(med start_ratio "$scratch/pairs.txt")"
 row "Start-up (median of $starts pairs)" "launch to the first paint: the game / a bare Qt window" \
   "$(printf '%.0f / %.0f ms, ratio %.2f' "$(med launch_to_first_paint_ms "$scratch/start.txt")" \

@@ -21,6 +21,9 @@ test=(
   libgtest-dev libbenchmark-dev             # tests and benchmarks
   xvfb xauth                                # a display for the window benchmarks
   pulseaudio pulseaudio-utils               # a sound server of the sound tests' own
+  pipewire pipewire-pulse wireplumber       # the desktop's sound server, of the tests' own too
+  dbus-daemon                               # the message bus its session manager runs on
+  libpipewire-0.3-dev                       # the benchmark's recorder of what is heard on it
   clang libclang-rt-14-dev                  # the fuzz targets
   desktop-file-utils                        # checks the desktop entry
   weston qt6-wayland                        # a Wayland compositor, and Qt's way to it

@@ -11,13 +11,27 @@
 //
 // With --rest MS it plays no spin: once New game has counted its credits in and the
 // sound device has closed, it measures the program at rest for MS milliseconds (its
-// wake-ups a second in all threads and its processor share), then how much later the
-// first sound after the silence starts than one on an open device. --watch NAME=PID
-// measures another process over the same stretch too (the X server, the sound server).
+// wake-ups a second in all threads and its processor share, from --settle MS after the
+// device closed, default 1000), then how much longer the play that opens the device
+// takes than one on an open device (the call; what is heard, and when, is --heard's).
+// --watch NAME=PID measures another process over the same stretch too (the X server,
+// the sound server).
 //
-// Usage: real_spin_bench [--busy-wait | --rest MS] [--watch NAME=PID]... [--data DIR]
+// With --heard N --sink NAME it plays no spin either: N times, once the sound device has
+// closed and the sink has had REST_MS (--heard-rest, default 8000) to suspend, it clicks
+// BET (after a rest), 300 ms later BET again (the device open), and 300 ms after that
+// starts a marker sound of its own with pw-play; it prints when, on CLOCK_MONOTONIC, each
+// happened and the sink's state before the first click. A recorder of the sink's monitor
+// (bench/heard_sound) says when each was heard.
+//
+// Usage: real_spin_bench [--busy-wait | --rest MS [--settle MS]
+//                         | --heard N --sink NAME [--heard-rest MS]]
+//                        [--watch NAME=PID]... [--data DIR]
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,8 +52,12 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/sdl/sdl_sound.h"
 #include "presentation/sheet_layout.h"
+#include "rules/pay_lines.h"
 #include "tests/support/process_probe.h"
 #include "tests/support/qt/screen_probe.h"
+#include "tests/support/test_files.h"
+
+extern char** environ;
 
 namespace {
 
@@ -93,6 +111,10 @@ bool WaitUntil(qtui::ScreenProbe& probe, const std::function<bool()>& done, int 
 struct Options {
   bool busy_wait = false;
   int rest_ms = 0;
+  int settle_ms = 1000;  // before a rest is measured
+  int heard = 0;         // trials
+  int heard_rest_ms = 8000;
+  std::string sink;
   std::vector<bench::Watched> watched;
   std::string data = ZANDORIK_DATA_DIR;
 };
@@ -170,6 +192,14 @@ bool Parse(int argc, char** argv, Options& options) {
       options.busy_wait = true;
     } else if (std::strcmp(argv[i], "--rest") == 0 && i + 1 < argc) {
       options.rest_ms = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc) {
+      options.settle_ms = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--heard") == 0 && i + 1 < argc) {
+      options.heard = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--heard-rest") == 0 && i + 1 < argc) {
+      options.heard_rest_ms = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--sink") == 0 && i + 1 < argc) {
+      options.sink = argv[++i];
     } else if (std::strcmp(argv[i], "--watch") == 0 && i + 1 < argc) {
       const std::string watch_arg = argv[++i];
       const auto equals = watch_arg.find('=');
@@ -180,12 +210,58 @@ bool Parse(int argc, char** argv, Options& options) {
       options.data = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: %s [--busy-wait | --rest MS] [--watch NAME=PID]... [--data DIR]\n",
+                   "usage: %s [--busy-wait | --rest MS [--settle MS] | --heard N --sink NAME "
+                   "[--heard-rest MS]]"
+                   " [--watch NAME=PID]... [--data DIR]\n",
                    argv[0]);
       return false;
     }
   }
-  return true;
+  return options.heard == 0 || !options.sink.empty();
+}
+
+std::int64_t MonotonicNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
+// The state the sound server gives the sink (RUNNING, IDLE, SUSPENDED), or "?".
+std::string SinkState(const std::string& sink) {
+  std::string state = "?";
+  if (std::FILE* pipe = popen("pactl list short sinks 2>/dev/null", "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+      char name[256], st[64];
+      if (std::sscanf(line, "%*s %255s %*s %*s %*s %*s %63s", name, st) == 2 && name == sink)
+        state = st;
+    }
+    pclose(pipe);
+  }
+  return state;
+}
+
+// Starts `pw-play` on `file` into `sink` and lets it run on its own; reaped at the end.
+pid_t StartMarker(const std::string& sink, const std::string& file) {
+  std::string target = "--target=" + sink;
+  std::string name = file;
+  char program[] = "pw-play";
+  char* argv[] = {program, target.data(), name.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return 0;
+  return pid;
+}
+
+// The marker: 60 ms of a 1 kHz tone, loud from its first sample, unlike any sound of the
+// game, so that its onset in the recording is plain.
+std::vector<std::uint8_t> MarkerWav() {
+  std::vector<std::uint8_t> wav = testing_support::EncodeSilentWav(60);
+  for (std::size_t i = 44, n = 0; i + 1 < wav.size(); i += 2, ++n) {
+    const auto v = static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * 1000 * n / 8000.0 + 0.5));
+    wav[i] = static_cast<std::uint8_t>(v & 0xFF);
+    wav[i + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+  }
+  return wav;
 }
 
 }  // namespace
@@ -210,6 +286,8 @@ int main(int argc, char** argv) {
   Readings rest_before;
   double rest_began_ms = 0;
   std::string rest_line;
+  std::vector<std::string> heard_lines;
+  std::vector<pid_t> markers;
   {
     int qt_argc = 1;
     sdl::SdlSound sound;
@@ -244,12 +322,46 @@ int main(int argc, char** argv) {
       if (!WaitUntil(
               probe, [&] { return s.Credits == 50 && probe.Enabled(f.BitBtn3); }, 10000))
         return fail("New game never counted its credits in");
+      if (options.heard > 0) {
+        const std::string marker = (dir / "marker.wav").string();
+        testing_support::WriteBytes(marker, MarkerWav());
+        GameState& state = program.State;
+        for (int trial = 1; trial <= options.heard; ++trial) {
+          if (!WaitUntil(
+                  probe, [&] { return !probe.SoundDevice(); }, 10000))
+            return fail("the sound device never closed");
+          probe.RunEventsFor(options.heard_rest_ms);
+          const std::string sink_state = SinkState(options.sink);
+          // Two lines a trial: the bet is cleared now and then so that BET always bets.
+          if (state.BetLines + 2 > kLineCount) state.BetLines = 0;
+          const std::int64_t rest_click = MonotonicNs();
+          probe.Click(f.BitBtn2);
+          probe.RunEventsFor(300);
+          const std::int64_t open_click = MonotonicNs();
+          probe.Click(f.BitBtn2);
+          probe.RunEventsFor(300);
+          const std::int64_t marker_start = MonotonicNs();
+          markers.push_back(StartMarker(options.sink, marker));
+          probe.RunEventsFor(500);
+          char line[256];
+          std::snprintf(line, sizeof line,
+                        "heard_trial=%d sink_before=%s rest_click_ns=%lld open_click_ns=%lld "
+                        "marker_ns=%lld",
+                        trial, sink_state.c_str(), static_cast<long long>(rest_click),
+                        static_cast<long long>(open_click), static_cast<long long>(marker_start));
+          heard_lines.push_back(line);
+        }
+        f.Close();
+        return;
+      }
       if (options.rest_ms > 0) {
         // At rest: nothing moves, and the sound device has closed after the last sound.
         if (!WaitUntil(
                 probe, [&] { return !probe.SoundDevice(); }, 10000))
           return fail("the sound device never closed");
-        probe.RunEventsFor(1000);
+        // Settled: a sound server may take its time to let the sink go (PipeWire's
+        // session manager suspends an idle sink after 5 s).
+        probe.RunEventsFor(options.settle_ms);
         // The stretch is timed by one event-loop timer, so that nothing else wakes the
         // program meanwhile.
         rest_before = Read(options);
@@ -322,15 +434,24 @@ int main(int argc, char** argv) {
       if (m.sync_sounds != 0) return fail("the spin played a fanfare: choose another time of day");
       f.Close();
     });
-    probe.After(60000 + options.rest_ms, [&] {
-      if (f.Visible) fail("the script did not end within 60 s");
-    });
+    probe.After(60000 + options.rest_ms + options.settle_ms +
+                    options.heard * (options.heard_rest_ms + 5000),
+                [&] {
+                  if (f.Visible) fail("the script did not end within 60 s");
+                });
     program.Run();
   }
   fs::current_path(previous);
   std::error_code ignored;
   fs::remove_all(dir, ignored);
+  for (pid_t marker : markers) {
+    if (marker > 0) waitpid(marker, nullptr, 0);
+  }
   if (failures) return 1;
+  if (options.heard > 0) {
+    for (const std::string& line : heard_lines) std::printf("%s\n", line.c_str());
+    return 0;
+  }
   if (options.rest_ms > 0) {
     std::printf("%s\n", rest_line.c_str());
     return 0;

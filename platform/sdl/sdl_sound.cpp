@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_sound.h"
 
 #include "platform/sdl/sdl_library.h"
+#include "platform/wav_reader.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -60,9 +61,14 @@ void SetHints(const SdlLibrary& sdl) {
 }  // namespace
 
 SdlSound::SdlSound() {
-  // The sound server's client library takes the icon from here (SDL has no hint for it);
-  // one the player has set stays.
+  // The sound servers' client libraries take what SDL has no hint for from the
+  // environment; whatever the player has set there stays. PulseAudio's (also PipeWire's
+  // PulseAudio service, through SDL's pulseaudio driver): the icon, and the role, which
+  // SDL's role hint gives only to its pipewire driver.
   setenv("PULSE_PROP_application.icon_name", "zandorik", 0);
+  setenv("PULSE_PROP_media.role", "game", 0);
+  // PipeWire's own (SDL's pipewire driver), which takes the role from the hint.
+  setenv("PIPEWIRE_PROPS", "{ application.icon_name = zandorik }", 0);
 }
 
 SdlSound::~SdlSound() {
@@ -130,6 +136,9 @@ Mix_Chunk* SdlSound::ChunkFor(const std::string& path) {
     sdl_->FreeChunk(it->second.chunk);
     loaded_.erase(it);
   }
+  // The mixer reads and converts the whole file before anything sounds: only a file whose
+  // header promises a sound of the game's size gets that far.
+  if (!plat::ReadWaveFile(path)) return nullptr;
   Mix_Chunk* chunk = sdl_->LoadWAV(path.c_str());
   if (!chunk) return nullptr;
   loaded_[path] = Loaded{modified, st.st_size, chunk};

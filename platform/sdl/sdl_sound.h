@@ -6,9 +6,10 @@
 // The device is open only while sounds play: the first sound opens it, and it is closed
 // once nothing has sounded for a while (the owner calls CloseIfSilent when CloseDueMs
 // says), so a game at rest has no audio thread waking and holds no stream at the sound
-// server, which can then suspend the sound card. The stream carries the game's name and
-// icon, for the desktop's mixer. When no device can be opened, it says so once on stderr
-// and every play fails quietly from then on.
+// server, which can then suspend the sound card. The stream carries the game's name, icon
+// and role ("game"), for the desktop's mixer, on SDL's pulseaudio and pipewire drivers
+// alike. When no device can be opened, it says so once on stderr and every play fails
+// quietly from then on.
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,10 @@
-// A sound the game cannot play never changes the game: each of the seven sounds
-// missing, garbage, or a header claiming a rate no sound has, and one scripted game (New game,
-// three bets, a spin at a fixed moment, its count-out) ends exactly as it does with every sound in
-// place.
+// A sound the game cannot play never changes the game: each of the seven sounds missing,
+// garbage, a header claiming a rate no sound has, or far larger than any sound of the game,
+// and one scripted game (New game, three bets, a spin at a fixed moment, its count-out)
+// ends exactly as it does with every sound in place.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -47,7 +48,7 @@ TEST(SoundFaults, AMissingOrGarbageSoundChangesNothingInTheGame) {
   for (const char* name :
        {"stop.wav", "bet.wav", "start.wav", "pay.wav", "payend.wav", "fan1.wav", "fan2.wav"}) {
     std::int64_t time_without_it = 0;
-    for (const char* fault : {"missing", "garbage", "at 1 Hz"}) {
+    for (const char* fault : {"missing", "garbage", "at 1 Hz", "of 362 MB"}) {
       SCOPED_TRACE(std::string(name) + " " + fault);
       GameFixture fx({.show = false});
       if (fault == std::string("garbage")) {
@@ -61,6 +62,22 @@ TEST(SoundFaults, AMissingOrGarbageSoundChangesNothingInTheGame) {
         PutLittleEndian32(wav, 28, 2);  // bytes a second
         PutLittleEndian32(wav, 40, 100);
         testing_support::WriteBytes(fx.dir.File(name), wav);
+      } else if (fault == std::string("of 362 MB")) {
+        // 59 s of 192 kHz, 8 channels of floats, within every other limit; the samples
+        // are a hole in the file, so the test writes only its header.
+        auto wav = testing_support::EncodeSilentWav(0);
+        const std::uint32_t samples = 59u * 192000 * 8 * 4;
+        PutLittleEndian32(wav, 4, static_cast<std::uint32_t>(wav.size() - 8 + samples));
+        wav[20] = 3;  // IEEE float
+        wav[22] = 8;  // channels
+        PutLittleEndian32(wav, 24, 192000);
+        PutLittleEndian32(wav, 28, 192000 * 32);
+        wav[32] = 32;  // bytes a frame
+        wav[34] = 32;  // bits a sample
+        PutLittleEndian32(wav, 40, samples);
+        testing_support::WriteBytes(fx.dir.File(name), wav);
+        ASSERT_EQ(::truncate(fx.dir.File(name).c_str(), static_cast<off_t>(wav.size() + samples)),
+                  0);
       } else {
         std::remove(fx.dir.File(name).c_str());
       }

@@ -227,5 +227,15 @@ TEST(WavReader, AMinuteIsTheLongestSound) {
   EXPECT_EQ(Parse(Riff({Fmt({}), Data(8000 * 60)}))->DurationMs(), 60'000u);
 }
 
+TEST(WavReader, EightMebibytesOfSamplesIsTheLargestSound) {
+  // 192 kHz, 8 channels of 32-bit floats: 8 MiB is 1.4 s, well within the minute.
+  const Format dense{.tag = 3, .channels = 8, .rate = 192000, .bits = 32};
+  const auto largest = Parse(Riff({Fmt(dense), Data(plat::kMostSoundBytes)}));
+  ASSERT_TRUE(largest);
+  EXPECT_EQ(largest->DurationMs(), 1366u);
+  EXPECT_FALSE(Parse(Riff({Fmt(dense), Data(plat::kMostSoundBytes + 32)})))
+      << "one frame more than 8 MiB";
+}
+
 }  // namespace
 }  // namespace readers_test
