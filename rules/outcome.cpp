@@ -3,25 +3,7 @@
 #include <array>
 
 namespace {
-constexpr int kCentreCell = 4;
-constexpr int kBonusSymbol = 3;
 constexpr int kBonusNoticeSpins = 3;
-constexpr int kCenterBiasLevels = 6;  // 0..5, then back to 0
-
-// The symbol of each cell value b for each symbol f a mode forces (0: none): looked up
-// rather than compared band by band and tested for the forced part, since the odds tool
-// draws millions of cells a second and a branch on the forced part is a coin toss.
-constexpr int kForcedSymbols = 5;  // none, and the symbols 1 to 4
-constexpr auto kCellSymbols = [] {
-  std::array<std::array<std::int8_t, 1000>, kForcedSymbols> symbols{};
-  for (int f = 0; f < kForcedSymbols; ++f) {
-    for (int b = 0; b < 1000; ++b) {
-      symbols[f][b] =
-          static_cast<std::int8_t>(f != 0 && IsForcedCellValue(b) ? f : SymbolOfCellValue(b));
-    }
-  }
-  return symbols;
-}();
 }  // namespace
 
 std::int32_t ChanceSymbolOfSpinValue(std::int32_t a) {

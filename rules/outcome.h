@@ -5,6 +5,7 @@
 // draw, in a fixed order, so a spin is a function of its millisecond of the day and of
 // the state it reads (the modes, CenterBias, BetLines).
 
+#include <array>
 #include <cstdint>
 
 #include "platform/clock.h"
@@ -44,3 +45,24 @@ constexpr bool IsForcedCellValue(std::int32_t b) {
 // The symbol ChanceMode forces on a spin with spin value a: 1, 2 or 4, or 0 when this
 // spin value forces none.
 std::int32_t ChanceSymbolOfSpinValue(std::int32_t a);
+
+// The cell the centre copying writes, the symbol BonusMode forces, and the levels of
+// CenterBias (0..5, then back to 0).
+inline constexpr int kCentreCell = 4;
+inline constexpr int kBonusSymbol = 3;
+inline constexpr int kCenterBiasLevels = 6;
+
+// The symbol of each cell value b for each symbol f a mode forces (0: none): looked up
+// rather than compared band by band and tested for the forced part, since the odds tool
+// draws millions of cells a second and a branch on the forced part is a coin toss.
+inline constexpr int kForcedSymbols = 5;  // none, and the symbols 1 to 4
+inline constexpr auto kCellSymbols = [] {
+  std::array<std::array<std::int8_t, 1000>, kForcedSymbols> symbols{};
+  for (int f = 0; f < kForcedSymbols; ++f) {
+    for (int b = 0; b < 1000; ++b) {
+      symbols[f][b] =
+          static_cast<std::int8_t>(f != 0 && IsForcedCellValue(b) ? f : SymbolOfCellValue(b));
+    }
+  }
+  return symbols;
+}();

@@ -48,20 +48,6 @@ inline std::int32_t Draw(std::uint32_t seed, std::int32_t n) {
   return static_cast<std::int32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
 }
 
-// The symbol of each cell value for each forced symbol (0: none), from the rules' bands.
-constexpr auto kCellSymbols = [] {
-  std::array<std::array<std::int8_t, 1000>, 5> symbols{};
-  for (int f = 0; f < 5; ++f) {
-    for (int b = 0; b < 1000; ++b) {
-      symbols[f][b] =
-          static_cast<std::int8_t>(f != 0 && IsForcedCellValue(b) ? f : SymbolOfCellValue(b));
-    }
-  }
-  return symbols;
-}();
-constexpr int kBonusSymbol = 3;
-constexpr int kCentreCell = 4;
-
 // Spins of one millisecond and mode state split at the copying's draw r (0..9): every
 // CenterBias up to r leaves the cells alone, every one above copies. So the counts are
 // kept by mode state, min(r, 5) and whether the cells were copied, and spread over the
@@ -125,9 +111,7 @@ Lanes Seen(const GameState::Cells& cells) {
 class LinePays {
  public:
   explicit LinePays(int lines) {
-    GameState s;
-    s.PayTable = kPayTable;
-    s.BetLines = lines;
+    GameState s = FreshState(lines);
     for (int n = 1; n <= kLineCount; ++n) {
       const PayLine& line = kPayLines[n - 1];
       for (int code = 0; code < 512; ++code) {

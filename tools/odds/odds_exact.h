@@ -9,14 +9,14 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/outcome.h"
 #include "tools/odds/odds_play.h"
 
 namespace odds {
 
-inline constexpr int kModeStates = 4;    // BonusMode * 2 + ChanceMode
-inline constexpr int kCentreLevels = 6;  // CenterBias 0..5
+inline constexpr int kModeStates = 4;                    // BonusMode * 2 + ChanceMode
+inline constexpr int kCentreLevels = kCenterBiasLevels;  // CenterBias 0..5
 inline constexpr int kStates = kModeStates * kCentreLevels;
-inline constexpr std::uint32_t kMillisecondsPerDay = 86'400'000u;
 
 constexpr int StateOf(int bonus, int chance, int centre_bias) {
   return (bonus * 2 + chance) * kCentreLevels + centre_bias;

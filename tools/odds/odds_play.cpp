@@ -41,8 +41,6 @@ void Tally::Merge(const Tally& o) {
 
 namespace {
 
-constexpr std::uint32_t kDayMs = 86'400'000u;
-
 // splitmix64's finaliser: a bijection of 64-bit values whose every output bit depends
 // on every input bit.
 std::uint64_t Mix(std::uint64_t z) {
@@ -64,7 +62,7 @@ class TimeStream {
       : state_(Mix(Mix(seed + kGolden) ^ (chunk * 0xD1B54A32D192ED03u))) {}
   std::uint32_t NextMillisecond() {
     const std::uint64_t z = Mix(state_ += kGolden);
-    return static_cast<std::uint32_t>((static_cast<u128>(z) * kDayMs) >> 64);
+    return static_cast<std::uint32_t>((static_cast<u128>(z) * kMillisecondsPerDay) >> 64);
   }
 
  private:
@@ -72,14 +70,14 @@ class TimeStream {
   std::uint64_t state_;
 };
 
+}  // namespace
+
 GameState FreshState(int lines) {
   GameState s;
   s.PayTable = kPayTable;
   s.BetLines = lines;
   return s;
 }
-
-}  // namespace
 
 Column ColumnOf(int bonus, int chance, std::int32_t spin_value) {
   if (bonus == 1) return kBonus;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "rules/game_state.h"
+
 namespace odds {
 
 inline constexpr std::uint64_t kChunkSpins = 1u << 16;
@@ -22,6 +24,7 @@ inline constexpr std::uint64_t kWarmUpSpins = 1024;
 // Spins per batch for the confidence intervals: far longer than a mode lasts, so the
 // batches' sums are close to independent.
 inline constexpr std::uint64_t kBatchSpins = 1u << 12;
+inline constexpr std::uint32_t kMillisecondsPerDay = 86'400'000u;
 inline constexpr int kMaxTotal = 1600;  // all nine cells 7 with eight lines
 // The most spins a run can count: their pay must fit the 64-bit sums.
 inline constexpr std::uint64_t kMaxSpins = ~std::uint64_t{0} / kMaxTotal;
@@ -32,6 +35,9 @@ inline constexpr std::uint64_t kMaxSpins = ~std::uint64_t{0} / kMaxTotal;
 // there; BonusMode wins over ChanceMode, as in the draw.
 enum Column : int { kNoMode, kBonus, kChance1, kChance2, kChance4, kColumns };
 Column ColumnOf(int bonus, int chance, std::int32_t spin_value);
+
+// The state a run starts from: no mode, the pay table, `lines` bet.
+GameState FreshState(int lines);
 
 using u128 = unsigned __int128;
 

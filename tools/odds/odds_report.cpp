@@ -59,8 +59,6 @@ bool TableOutside(const SymbolChance& c, bool exact) {
   return c.observed.HasInterval() && (table < c.observed.low || table > c.observed.high);
 }
 
-constexpr double kZ95 = 1.959963984540054;
-
 std::string Json(double v) {
   if (v != v) return "null";
   return Format("%.9g", v);

@@ -19,7 +19,6 @@ const std::array<std::array<int, 8>, kColumns> kTableThousandths = {{
 
 namespace {
 
-constexpr double kZ95 = 1.959963984540054;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // x / n over batches, with the batch-means variance of a ratio estimator, scaled by

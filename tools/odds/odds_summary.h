@@ -15,6 +15,9 @@
 
 namespace odds {
 
+// The normal quantile of a two-sided 95 % interval.
+inline constexpr double kZ95 = 1.959963984540054;
+
 struct Estimate {
   double value = 0;          // NaN when there were no spins to measure it by
   double low = 0, high = 0;  // the 95 % confidence interval; NaN with too few spins
