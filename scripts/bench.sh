@@ -334,11 +334,13 @@ else
   row "At rest, PulseAudio" "not measured: PulseAudio is not installed" "" "" ""
 fi
 if [ "$pipewire_ok" = 1 ]; then
+  # How soon after the click a BET after a rest is to be heard, through each driver.
+  declare -A heard_within_ms=([pulseaudio]=67 [pipewire]=52)
   pw_alone="$(values wakeups_per_s "$scratch/pw_alone.txt")"
   for driver in pulseaudio pipewire; do
     f="$scratch/rest_pw_$driver.txt"
     rest_rows "At rest, PipeWire with a null sink, SDL's $driver driver (median of $rests)" "$f" \
-      "$([ "$driver" = pipewire ] && echo 52 || echo 67)"
+      "${heard_within_ms[$driver]}"
     # The three servers' wake-ups, summed for each rest.
     with_game="$(paste -d' ' <(values pipewire_wakeups_per_s "$f") <(values wireplumber_wakeups_per_s "$f") \
       <(values pipewire_pulse_wakeups_per_s "$f") | awk '{ print $1 + $2 + $3 }' | median)"
@@ -348,8 +350,7 @@ if [ "$pipewire_ok" = 1 ]; then
       "as with no game" \
       "$(check "$(awk -v w="$with_game" -v a="$pw_alone" 'BEGIN { print (w <= a + 1) }')")"
   done
-  heard_rows pulseaudio 67
-  heard_rows pipewire 52
+  for driver in pulseaudio pipewire; do heard_rows "$driver" "${heard_within_ms[$driver]}"; done
 else
   row "Heard on PipeWire" "not measured: needs pipewire, wireplumber, pipewire-pulse, dbus-daemon and libpipewire-0.3-dev" "" "" ""
 fi

@@ -28,7 +28,7 @@ test=(
   desktop-file-utils                        # checks the desktop entry
   weston qt6-wayland                        # a Wayland compositor, and Qt's way to it
   xdotool x11-utils imagemagick             # drive, inspect and photograph the desktop
-  at-spi2-core python3-pyatspi dbus-daemon  # a screen reader's view: the AT-SPI bus and a client
+  at-spi2-core python3-pyatspi              # a screen reader's view: the AT-SPI bus and a client
 )
 package=(
   dpkg-dev debhelper fakeroot               # builds the .deb
