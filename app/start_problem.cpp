@@ -3,24 +3,19 @@
 #include <stdexcept>
 
 #include "app/program.h"
-
-namespace {
-// The game plays on; the second sentence says on what.
-constexpr const char* kPlayingFromInstalledData = ". ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます";
-}  // namespace
+#include "platform/start_problem_messages.h"
 
 std::optional<std::string> StartProblemText(const std::string& told) {
   const auto space = told.find(' ');
   const std::string word = told.substr(0, space);
   const std::string folder = space == std::string::npos ? std::string() : told.substr(space + 1);
-  if (word == "home")
-    return std::string("ﾎｰﾑﾌｫﾙﾀﾞが設定されていません") + kPlayingFromInstalledData;
+  if (word == "home") return plat::NoHomeFolderMessage();
   if (folder.empty()) return std::nullopt;
   if (word == "folder") {
-    return "ｹﾞｰﾑﾌｫﾙﾀﾞ " + folder + " を作れません" + kPlayingFromInstalledData;
+    return plat::GameFolderNotMadeMessage(folder);
   }
   if (word == "files") {
-    return "ｹﾞｰﾑﾌｫﾙﾀﾞ " + folder + " にﾌｧｲﾙを作れません" + kPlayingFromInstalledData;
+    return plat::NoFilesInGameFolderMessage(folder);
   }
   return std::nullopt;
 }

@@ -36,7 +36,7 @@ class QtBackend::State : public FormWindowEvents {
   bool GameBusy() const;
   // The buttons and menu items that a click or key could use at this moment.
   UsableControls UsableNow() const;
-  static bool Usable(const plat::TBitBtn& b) { return b.Visible && b.Enabled; }
+  static bool Usable(const plat::TBitBtn& b) { return b.Usable(); }
   static bool Usable(const plat::TMenuItem& item) {
     for (const plat::TMenuItem* i = &item; i; i = i->Parent()) {
       if (!i->Enabled || !i->Visible) return false;

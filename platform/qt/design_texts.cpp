@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/errors.h"
+#include "platform/start_problem_messages.h"
 #include "platform/untyped_file.h"
 
 namespace qtui {
@@ -39,11 +40,6 @@ struct ExactMessage {
   const char* source;
 };
 
-// The launcher's reasons for playing from the installed data, as the game builds them
-// (app/start_problem.cpp; the language test holds the two to the same words). The path
-// of the game folder comes as the launcher had it: any bytes, not always UTF-8.
-constexpr const char* kPlayingFromInstalledData = ". ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます";
-
 // Only the score file goes through the untyped file, and only the sprite sheet is a
 // picture: the translations name them (the messages themselves name no file).
 const std::array<ExactMessage, 12> kExactMessages{{
@@ -71,7 +67,7 @@ const std::array<ExactMessage, 12> kExactMessages{{
      QT_TRANSLATE_NOOP("ErrorBox", "ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です")},
     {[] { return std::string(plat::kStreamReadMessage); },  //: The sprite sheet is cut short.
      QT_TRANSLATE_NOOP("ErrorBox", "ｽﾄﾘｰﾑからの読み込みｴﾗｰ")},
-    {[] { return std::string("ﾎｰﾑﾌｫﾙﾀﾞが設定されていません") + kPlayingFromInstalledData; },
+    {[] { return plat::NoHomeFolderMessage(); },
      //: At the start: HOME is not set, so the game plays in its installed data folder
      //: (Save then may not work).
      QT_TRANSLATE_NOOP("ErrorBox", "ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます")},
@@ -94,17 +90,13 @@ const std::array<TemplateMessage, 4> kTemplates{{
      true,
      //: %1 is the I/O code of a failed step on the score file pts.dat.
      QT_TRANSLATE_NOOP("ErrorBox", "I/O ｴﾗｰ (%1)")},
-    {[](const std::string& folder) {
-       return "ｹﾞｰﾑﾌｫﾙﾀﾞ " + folder + " を作れません" + kPlayingFromInstalledData;
-     },
-     "\x01", false,
+    {[](const std::string& folder) { return plat::GameFolderNotMadeMessage(folder); }, "\x01",
+     false,
      //: At the start: %1 is the player's game folder (~/.local/share/zandorik), which
      //: could not be made; the game plays in its installed data folder.
      QT_TRANSLATE_NOOP("ErrorBox", "ｹﾞｰﾑﾌｫﾙﾀﾞ %1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます")},
-    {[](const std::string& folder) {
-       return "ｹﾞｰﾑﾌｫﾙﾀﾞ " + folder + " にﾌｧｲﾙを作れません" + kPlayingFromInstalledData;
-     },
-     "\x01", false,
+    {[](const std::string& folder) { return plat::NoFilesInGameFolderMessage(folder); }, "\x01",
+     false,
      //: At the start: %1 is the player's game folder, in which the game's files could not
      //: be made; the game plays in its installed data folder.
      QT_TRANSLATE_NOOP("ErrorBox", "ｹﾞｰﾑﾌｫﾙﾀﾞ %1 にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます")},

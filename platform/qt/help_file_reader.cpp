@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_descriptor.h"
+
 namespace qtui {
 
 namespace {
@@ -27,19 +29,6 @@ template <std::size_t N>
 bool IsOneOf(const std::string& name, const std::array<std::string_view, N>& names) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
-
-class FileCloser {
- public:
-  explicit FileCloser(int fd) : fd_(fd) {}
-  ~FileCloser() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileCloser(const FileCloser&) = delete;
-  FileCloser& operator=(const FileCloser&) = delete;
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -87,9 +76,10 @@ HtmlShape MeasureHtml(const std::string& html) {
 
 HelpFileRead ReadHelpFile(const std::string& path) {
   HelpFileRead read;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return read;
-  const FileCloser closer(fd);
+  const plat::FileDescriptor file(
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.IsOpen()) return read;
+  const int fd = file.get();
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return read;
   if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > kMostHelpBytes) {
