@@ -14,6 +14,13 @@
 
 // The standard and system headers that declare these names are read first, so that
 // their own declarations are not caught; including one of them again later is a no-op.
+// The clocks and threads come in through <chrono>, <thread>, <mutex>,
+// <condition_variable> and <atomic>, which other headers such as <semaphore> or
+// <stop_token> pull in too, so those are read here. The headers that are nothing but
+// forbidden names (<filesystem>, <fstream>, <future>, <random>) are not read at all:
+// platform/forbidden_headers, first on the game folders' include path, stands in for
+// each of them with an error that names the replacement. Reading only these keeps the
+// header to about what a game source reads anyway (a tenth of a second more).
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/time.h>
@@ -27,17 +34,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <future>
-#include <iostream>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
