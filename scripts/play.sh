@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh play
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANDORIK_TESTS=OFF \
-  -DZANDORIK_BENCHMARKS=OFF >/dev/null
+  -DZANDORIK_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build --target zandorik zandorik-odds zandorik_icons -j"$(nproc)"
 
 game_dir="${ZANDORIK_GAME_DIR:-build/game}"

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -21,6 +24,11 @@
 #include "platform/sound_device.h"
 
 namespace qtui {
+
+// A timer's interval in milliseconds as QTimer takes it: never negative, never past int.
+inline int ClampToInt(std::int64_t ms) {
+  return static_cast<int>(std::clamp<std::int64_t>(ms, 0, INT_MAX));
+}
 
 class QtBackend::State : public FormWindowEvents {
  public:
