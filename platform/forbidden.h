@@ -20,7 +20,7 @@
 // forbidden names (<filesystem>, <fstream>, <future>, <random>) are not read at all:
 // platform/forbidden_headers, first on the game folders' include path, stands in for
 // each of them with an error that names the replacement. Reading only these keeps the
-// header to about what a game source reads anyway (a tenth of a second more).
+// header to about what a game source reads anyway, and quick to precompile.
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/time.h>
