@@ -36,9 +36,6 @@ QIcon GameIcon() {
 }
 
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
-  // Whole-number scale factors only: the pictures are enlarged by whole pixels (the
-  // factors the environment names are rounded as well, below).
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   // Also the class of every X11 window (set before any window is made).
   QCoreApplication::setApplicationName(QStringLiteral("zandorik"));
@@ -46,7 +43,9 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   {
     // Without a display: one line on stderr and exit code 1, not an abort.
     const NoDisplayExit no_display;
-    // One whole scale for every picture of the window, whatever factor was asked for.
+    // One whole scale for every picture of the window, whatever factor was asked for: the
+    // pictures are enlarged by whole pixels. The rounding policy it puts in the
+    // environment is the one Qt goes by (the environment's wins over the API's).
     const WholeScaleEnvironment whole_scale;
     app = std::make_unique<QApplication>(argc, argv);
   }
