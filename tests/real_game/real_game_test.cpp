@@ -37,6 +37,24 @@ struct RealDataGame {
   }
   ~RealDataGame() { program.reset(); }
 
+  // Closes the window, as a failure, if the game is still on `ms` after the start.
+  void EndAfter(int ms) {
+    probe.After(ms, [this] {
+      TForm1& f = *program->Form1;
+      if (f.Visible) {
+        ADD_FAILURE() << "the game did not end in time";
+        f.Close();
+      }
+    });
+  }
+  // Whether the count-out of a win of `won` came to its end and gave START back.
+  bool CountOutEnds(std::int32_t won) {
+    TForm1& f = *program->Form1;
+    return WaitUntil(
+        probe, [&] { return f.Timer_add.Interval() == 0 && probe.Enabled(f.BitBtn3); },
+        (won + 2) * 155 + 3000);
+  }
+
   struct CopiedData {
     CopiedData(const testing_support::TempDir& to, const char* without) {
       for (const auto& entry : std::filesystem::directory_iterator(ZANDORIK_DATA_DIR)) {
@@ -115,20 +133,13 @@ TEST(RealGame, NewGameBetsAndASpinOnTheGamesOwnData) {
     }
 
     // The count-out brings the win in and gives the buttons back.
-    ASSERT_TRUE(WaitUntil(
-        probe, [&] { return f.Timer_add.Interval() == 0 && probe.Enabled(f.BitBtn3); },
-        (won + 2) * 155 + 3000));
+    ASSERT_TRUE(g.CountOutEnds(won));
     EXPECT_EQ(s.Credits, 47 + won);
     EXPECT_EQ(s.HiScore, std::max(1000, 47 + won));
     EXPECT_FALSE(probe.Enabled(f.gamestart));
     f.Close();
   });
-  g.probe.After(240000, [&] {
-    if (g.program && f.Visible) {
-      ADD_FAILURE() << "the game did not end in time";
-      f.Close();
-    }
-  });
+  g.EndAfter(240000);
   p.Run();
 
   EXPECT_GE(won, 0) << "the spin never ran";
@@ -163,18 +174,11 @@ TEST(RealGame, AGameAfterASheetErrorKeepsTheHiScoreAndPays) {
     probe.Click(f.BitBtn3);
     won = Pay(s, 8);
     EXPECT_EQ(s.PayoutPending, won);
-    ASSERT_TRUE(WaitUntil(
-        probe, [&] { return f.Timer_add.Interval() == 0 && probe.Enabled(f.BitBtn3); },
-        (won + 2) * 155 + 3000));
+    ASSERT_TRUE(g.CountOutEnds(won));
     EXPECT_EQ(s.Credits, 42 + won);
     f.Close();
   });
-  g.probe.After(120000, [&] {
-    if (g.program && f.Visible) {
-      ADD_FAILURE() << "the game did not end in time";
-      f.Close();
-    }
-  });
+  g.EndAfter(120000);
   p.Run();
 
   EXPECT_GE(won, 0) << "the spin never ran";
