@@ -39,3 +39,25 @@ alive() {
   kill -0 "$game_pid" 2>/dev/null ||
     fail "the game ended (${1:-}): $(grep -v '^\[' "$work/game.log" | tail -n 20)"
 }
+
+# The game's window under X11 in $window, once it shows.
+find_x11_window() {
+  window=$(xdotool search --sync --onlyvisible --name '^Form1$' 2>/dev/null | head -1)
+  [ -n "$window" ] || fail "no window"
+}
+
+# Chooses New game by its keys until the check given (a command) holds, with Escape
+# between tries: a busy machine may still be in the intro, where New game is not yet
+# offered. Fails when ten tries do not do it.
+choose_new_game() {
+  for _ in $(seq 10); do
+    xdotool key alt+g
+    sleep 0.5
+    xdotool key n
+    sleep 1.5
+    alive "after New game"
+    "$@" && return 0
+    xdotool key Escape
+  done
+  return 1
+}

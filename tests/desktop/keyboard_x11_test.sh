@@ -10,8 +10,7 @@ command -v xdotool >/dev/null && command -v import >/dev/null ||
   fail "xdotool and ImageMagick are needed (scripts/install-deps.sh test)"
 start_xvfb
 start_game QT_QPA_PLATFORM=xcb
-window=$(xdotool search --sync --onlyvisible --name '^Form1$' 2>/dev/null | head -1)
-[ -n "$window" ] || fail "no window"
+find_x11_window
 # No window manager: the keyboard goes to the window it is given to.
 xdotool windowfocus --sync "$window"
 
@@ -58,19 +57,10 @@ saved_credits() {
   od -An -tu4 -j6 -N4 "$work/game/pts.dat" | tr -d ' '
 }
 
+# The window is as tall as a game's once New game has started.
+game_started() { [ "$(xdotool getwindowgeometry --shell "$window" | grep HEIGHT)" = HEIGHT=440 ]; }
 sleep 4  # the intro
-# New game; a busy machine may still be in the intro, where New game is not yet offered.
-for _ in $(seq 10); do
-  xdotool key alt+g
-  sleep 0.5
-  xdotool key n
-  sleep 1.5
-  alive "after New game"
-  [ "$(xdotool getwindowgeometry --shell "$window" | grep HEIGHT)" = HEIGHT=440 ] && break
-  xdotool key Escape
-done
-[ "$(xdotool getwindowgeometry --shell "$window" | grep HEIGHT)" = HEIGHT=440 ] ||
-  fail "New game did not start"
+choose_new_game game_started || fail "New game did not start"
 sleep 1  # the starting credits
 xdotool key Tab Tab
 ring_comes_to BET 10 || fail "Tab, Tab did not put the ring on BET: $(ring)"

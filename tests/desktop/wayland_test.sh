@@ -72,21 +72,15 @@ press_maximise() {
   sleep 1
 }
 
-sleep 4  # the intro
-# New game; a busy machine may still be in the intro, where New game is not yet offered.
-first=""
-for _ in $(seq 10); do
-  xdotool key alt+g
-  sleep 0.5
-  xdotool key n
-  sleep 1.5
-  alive "after New game"
+# The board is on the screen, whole, once New game has started.
+board_shown() {
   first=$(board new-game)
   IFS='x+' read -r w _ <<<"$first"
-  [ "${w:-0}" -ge 600 ] && break
-  xdotool key Escape
-done
-[ "${w:-0}" -ge 600 ] || fail "no board on the screen: $first"
+  [ "${w:-0}" -ge 600 ]
+}
+sleep 4  # the intro
+first=""
+choose_new_game board_shown || fail "no board on the screen: $first"
 # After a maximise the compositor may place the window anew, but it keeps its size; a
 # click on the board (where nothing of the game is) gives it the keyboard again. The
 # board's place in $board_at.

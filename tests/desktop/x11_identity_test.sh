@@ -8,8 +8,7 @@ command -v xdotool >/dev/null && command -v xprop >/dev/null ||
   fail "xdotool and xprop are needed (scripts/install-deps.sh test)"
 start_xvfb
 start_game QT_QPA_PLATFORM=xcb
-window=$(xdotool search --sync --onlyvisible --name '^Form1$' 2>/dev/null | head -1)
-[ -n "$window" ] || fail "no window"
+find_x11_window
 alive
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "zandorik", "zandorik"' ] || fail "window class: $class"
