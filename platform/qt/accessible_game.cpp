@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/qt/accessibility_call_guard.h"
 #include "platform/qt/form_window.h"
 
 namespace qtui {
@@ -505,6 +506,7 @@ AccessibleGame::AccessibleGame() : model_(std::make_unique<Model>()) {
   if (!installed) {
     installed = true;
     QAccessible::installFactory(GameInterfaceFactory);
+    GuardAccessibilityCalls();  // a client's call outside the board or the text ends nothing
   }
   g_model = model_.get();
 }
