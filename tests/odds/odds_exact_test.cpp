@@ -81,7 +81,9 @@ TEST(ExactOdds, AShortenedDayIsTheGamesOwnDrawOnAnyThreads) {
   EXPECT_TRUE(odds::CountMilliseconds(8, 1'000'000, 2'000'000, 3) == longer);
 }
 
-// The whole day, counted once per number of lines for the tests below.
+// The whole day, counted once per number of lines for the tests below: ctest runs the
+// suite as one test, in one process (tests/odds/CMakeLists.txt), so that the eight-line
+// day is counted once rather than once a case.
 const odds::ExactCounts& Day(int lines) {
   static std::array<std::unique_ptr<odds::ExactCounts>, 9> days;
   if (!days[lines]) {
@@ -91,7 +93,7 @@ const odds::ExactCounts& Day(int lines) {
   return *days[lines];
 }
 
-TEST(ExactOdds, TheLongRunIsAStationaryDistribution) {
+TEST(ExactOddsOverTheDay, TheLongRunIsAStationaryDistribution) {
   const odds::ExactCounts& day = Day(8);
   const odds::StateVector pi = odds::Stationary(day);
   long double sum = 0;
@@ -112,7 +114,7 @@ TEST(ExactOdds, TheLongRunIsAStationaryDistribution) {
 // The rules: BonusMode goes on with 19 in 20 at every draw, the starting one included,
 // ChanceMode with 4 in 5; BonusMode starts with BetLines in 160 on a spin without it.
 // The generator's draws over the day hold these to a few parts in ten thousand.
-TEST(ExactOdds, TheModesLastAsTheRulesSay) {
+TEST(ExactOddsOverTheDay, TheModesLastAsTheRulesSay) {
   for (const int lines : {1, 8}) {
     const odds::Summary s = odds::SummarizeExact(Day(lines), 10'000'000);
     EXPECT_NEAR(s.bonus.mean_length, 19, 0.01) << lines;
@@ -135,7 +137,7 @@ TEST(ExactOdds, TheModesLastAsTheRulesSay) {
 
 // A long sampled run lands within its own error of the exact long run, and the error it
 // reports is the one the exact chain gives for its length.
-TEST(ExactOdds, ALongSampledRunAgreesWithinItsError) {
+TEST(ExactOddsOverTheDay, ALongSampledRunAgreesWithinItsError) {
   const std::uint64_t spins = 64 * odds::kChunkSpins;
   const odds::Summary exact = odds::SummarizeExact(Day(8), spins);
   const odds::Summary sampled =
@@ -150,7 +152,7 @@ TEST(ExactOdds, ALongSampledRunAgreesWithinItsError) {
   EXPECT_NEAR(sampled.chance.share, exact.chance.share, 0.004);
 }
 
-TEST(ExactOdds, TheReportSaysItIsExact) {
+TEST(ExactOddsOverTheDay, TheReportSaysItIsExact) {
   const odds::Summary s = odds::SummarizeExact(Day(8), 10'000'000);
   const std::string text = odds::TextReport(s);
   EXPECT_NE(text.find("ZANDORIK odds: exact"), std::string::npos) << text;
