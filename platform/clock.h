@@ -7,6 +7,8 @@
 
 namespace plat {
 
+inline constexpr std::uint32_t kMillisecondsPerDay = 86'400'000u;
+
 struct TimeOfDay {
   int hour = 0;
   int minute = 0;
@@ -18,7 +20,7 @@ struct TimeOfDay {
     return static_cast<std::uint32_t>(((hour * 60 + minute) * 60 + second) * 1000 + millisecond);
   }
   static TimeOfDay FromMillisecondOfDay(std::uint32_t ms) {
-    ms %= 86'400'000u;
+    ms %= kMillisecondsPerDay;
     return TimeOfDay{static_cast<int>(ms / 3'600'000u), static_cast<int>(ms / 60'000u % 60),
                      static_cast<int>(ms / 1000u % 60), static_cast<int>(ms % 1000u)};
   }

@@ -12,13 +12,24 @@ namespace plat {
 
 class RandomGenerator {
  public:
-  // seed := seed * 134775813 + 1 (mod 2^32); the result is the high 32 bits of the
-  // 64-bit product seed * n: a value from 0 to n - 1 (0 when n is 0 or less).
+  // Steps the seed, then scales it to n: a value from 0 to n - 1 (0 when n is 0 or less).
   std::int32_t Random(std::int32_t n) {
-    RandSeed = RandSeed * 134775813u + 1u;
+    RandSeed = Step(RandSeed);
     if (n <= 0) return 0;
+    return Scaled(RandSeed, n);
+  }
+
+  // seed := seed * kMultiplier + kIncrement (mod 2^32).
+  static constexpr std::uint32_t kMultiplier = 134775813u;
+  static constexpr std::uint32_t kIncrement = 1u;
+  static constexpr std::uint32_t Step(std::uint32_t seed) {
+    return seed * kMultiplier + kIncrement;
+  }
+  // What random(n) gives for a stepped seed, n above 0: the high 32 bits of the 64-bit
+  // product seed * n.
+  static constexpr std::int32_t Scaled(std::uint32_t seed, std::int32_t n) {
     return static_cast<std::int32_t>(
-        (static_cast<std::uint64_t>(RandSeed) * static_cast<std::uint64_t>(n)) >> 32);
+        (static_cast<std::uint64_t>(seed) * static_cast<std::uint64_t>(n)) >> 32);
   }
 
   // Re-seeds from a time of day: ((hour * 60 + minute) * 60 + second) * 1000 + ms.

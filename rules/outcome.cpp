@@ -23,18 +23,20 @@ void RollOutcome(GameState& s, plat::RandomGenerator& generator, const plat::Tim
 
   // One spin value serves all nine cells, so ChanceMode forces the same symbol into
   // every forced cell of the spin.
-  const std::int32_t a = random.Random(1000);
+  const std::int32_t a = random.Random(kValueRange);
   // BonusMode's 3 wins over ChanceMode's symbol; a ChanceMode spin value of 10 or more
   // (mod 20) forces nothing.
   std::int32_t forced_symbol = 0;
   if (s.ChanceMode == 1) forced_symbol = ChanceSymbolOfSpinValue(a);
   if (s.BonusMode == 1) forced_symbol = kBonusSymbol;
   const auto& symbol_of = kCellSymbols[forced_symbol];
-  for (int cell = 0; cell < kCellCount; ++cell) s.CellSymbol[cell] = symbol_of[random.Random(1000)];
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    s.CellSymbol[cell] = symbol_of[random.Random(kValueRange)];
+  }
 
-  // The more lines bet, the likelier BonusMode: BetLines in 160.
+  // The more lines bet, the likelier BonusMode.
   bool bonus_started = false;
-  if (s.BonusMode == 0 && random.Random(800) < s.BetLines * 5) {
+  if (s.BonusMode == 0 && BonusStarts(random.Random(kModeStartRange), s.BetLines)) {
     s.BonusMode = 1;
     s.BonusNoticeDelay = kBonusNoticeSpins;
     bonus_started = true;
@@ -42,22 +44,25 @@ void RollOutcome(GameState& s, plat::RandomGenerator& generator, const plat::Tim
   // Counts down on the starting spin too, which therefore leaves it at 2.
   if (s.BonusNoticeDelay > 0) --s.BonusNoticeDelay;
   bool chance_started = false;
-  if (s.BonusMode == 0 && s.ChanceMode == 0 && random.Random(800) < 40) {
+  if (s.BonusMode == 0 && s.ChanceMode == 0 && ChanceStarts(random.Random(kModeStartRange))) {
     s.ChanceMode = 1;
     chance_started = true;
   }
   // Both end draws also run on the spin on which their mode has just started.
-  if (s.BonusMode == 1 && random.Random(20) == 1) s.BonusMode = 0;
-  if (s.ChanceMode == 1 && random.Random(5) == 1) s.ChanceMode = 0;
+  if (s.BonusMode == 1 && ModeEnds(random.Random(kBonusEndRange))) s.BonusMode = 0;
+  if (s.ChanceMode == 1 && ModeEnds(random.Random(kChanceEndRange))) s.ChanceMode = 0;
 
   // Copying onto the centre and onto one other cell makes lines through the centre
-  // likelier. Only cells 1 to 8 take part: cell 0 is never a source or a target.
-  if (random.Random(10) < s.CenterBias) {
-    s.CellSymbol[kCentreCell] = s.CellSymbol[random.Random(8) + 1];
-    const std::int32_t copied = s.CellSymbol[random.Random(8) + 1];
-    s.CellSymbol[random.Random(8) + 1] = copied;
+  // likelier.
+  if (CopiesOntoCentre(random.Random(kCopyRange), s.CenterBias)) {
+    s.CellSymbol[kCentreCell] = s.CellSymbol[CopyCell(random.Random(kCopyCellRange))];
+    const std::int32_t copied = s.CellSymbol[CopyCell(random.Random(kCopyCellRange))];
+    s.CellSymbol[CopyCell(random.Random(kCopyCellRange))] = copied;
   }
-  if (random.Random(10) == 2 && ++s.CenterBias == kCenterBiasLevels) s.CenterBias = 0;
+  if (CenterBiasStepsUp(random.Random(kCenterBiasStepRange)) &&
+      ++s.CenterBias == kCenterBiasLevels) {
+    s.CenterBias = 0;
+  }
 
   generator = random;
   if (notes) *notes = OutcomeNotes{a, bonus_started, chance_started};

@@ -27,6 +27,41 @@ struct OutcomeNotes {
 void RollOutcome(GameState& s, plat::RandomGenerator& random, const plat::TimeOfDay& now,
                  OutcomeNotes* notes = nullptr);
 
+// The draws of a spin in their order, each a random(range), and what each decides: the
+// draw below reads them here, and so does the odds tool's count of every millisecond.
+// The spin value and the nine cell values.
+inline constexpr std::int32_t kValueRange = 1000;
+// BonusMode's start (on a spin without it), then ChanceMode's (on a spin without
+// either): BetLines in 160, and 1 in 20.
+inline constexpr std::int32_t kModeStartRange = 800;
+constexpr bool BonusStarts(std::int32_t draw, std::int32_t bet_lines) {
+  return draw < bet_lines * 5;
+}
+constexpr bool ChanceStarts(std::int32_t draw) {
+  return draw < 40;
+}
+// The end draws of the modes in force (BonusMode's first): 1 in 20 and 1 in 5.
+inline constexpr std::int32_t kBonusEndRange = 20;
+inline constexpr std::int32_t kChanceEndRange = 5;
+constexpr bool ModeEnds(std::int32_t draw) {
+  return draw == 1;
+}
+// The centre copying runs when its draw is below CenterBias. Its three cells are drawn
+// from 1 to 8: cell 0 is never a source or a target.
+inline constexpr std::int32_t kCopyRange = 10;
+constexpr bool CopiesOntoCentre(std::int32_t draw, std::int32_t center_bias) {
+  return draw < center_bias;
+}
+inline constexpr std::int32_t kCopyCellRange = 8;
+constexpr int CopyCell(std::int32_t draw) {
+  return draw + 1;
+}
+// Last, CenterBias steps up (and past its last level back to 0) at 2 in random(10).
+inline constexpr std::int32_t kCenterBiasStepRange = 10;
+constexpr bool CenterBiasStepsUp(std::int32_t draw) {
+  return draw == 2;
+}
+
 // The symbol a cell value b (0..999) gives when no mode forces the cell. The bands
 // make the rare, well-paying symbols the narrow ones.
 constexpr std::int32_t SymbolOfCellValue(std::int32_t b) {
@@ -57,9 +92,9 @@ inline constexpr int kCenterBiasLevels = 6;
 // draws millions of cells a second and a branch on the forced part is a coin toss.
 inline constexpr int kForcedSymbols = 5;  // none, and the symbols 1 to 4
 inline constexpr auto kCellSymbols = [] {
-  std::array<std::array<std::int8_t, 1000>, kForcedSymbols> symbols{};
+  std::array<std::array<std::int8_t, kValueRange>, kForcedSymbols> symbols{};
   for (int f = 0; f < kForcedSymbols; ++f) {
-    for (int b = 0; b < 1000; ++b) {
+    for (int b = 0; b < kValueRange; ++b) {
       symbols[f][b] =
           static_cast<std::int8_t>(f != 0 && IsForcedCellValue(b) ? f : SymbolOfCellValue(b));
     }

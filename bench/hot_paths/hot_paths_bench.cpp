@@ -35,7 +35,7 @@ void OutcomeDraw(benchmark::State& state) {
   std::uint32_t ms = 0;
   for (auto _ : state) {
     RollOutcome(s, random, plat::TimeOfDay::FromMillisecondOfDay(ms));
-    ms = (ms + 7919) % 86'400'000u;
+    ms = (ms + 7919) % plat::kMillisecondsPerDay;
     benchmark::DoNotOptimize(s.CellSymbol);
   }
 }

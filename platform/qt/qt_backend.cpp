@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/dispatcher.h"
 #include "platform/paint.h"
 #include "platform/qt/backend_state.h"
@@ -24,7 +25,7 @@ namespace qtui {
 
 namespace {
 
-constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::int64_t kDayMs = plat::kMillisecondsPerDay;
 // How long a synchronous sound may outlast its file's own length before the game goes
 // on without it (a device that stops taking sound must not hang the game).
 constexpr std::int64_t kSoundOverrunMs = 1000;

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/dispatcher.h"
 #include "platform/paint.h"
 
 namespace sim {
 
 namespace {
-constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::int64_t kDayMs = plat::kMillisecondsPerDay;
 }  // namespace
 
 SimBackend::SimBackend(std::string directory) : directory_(std::move(directory)) {}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/random.h"
 #include "rules/game_state.h"
 #include "rules/pay_lines.h"
 
@@ -20,7 +21,7 @@ inline GameState::Cells Board(std::initializer_list<int> symbols) {
 
 // The generator's seed after `draws` further draws from `seed`.
 inline std::uint32_t SeedAfter(std::uint32_t seed, int draws) {
-  for (int i = 0; i < draws; ++i) seed = seed * 134775813u + 1u;
+  for (int i = 0; i < draws; ++i) seed = plat::RandomGenerator::Step(seed);
   return seed;
 }
 

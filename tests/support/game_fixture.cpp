@@ -67,7 +67,7 @@ std::optional<std::uint32_t> FindDrawTime(const GameState& state,
                                           const std::function<bool(const GameState&)>& wanted,
                                           std::uint32_t from_ms, std::uint32_t span_ms) {
   for (std::uint32_t i = 0; i < span_ms; ++i) {
-    const std::uint32_t ms = (from_ms + i) % 86'400'000u;
+    const std::uint32_t ms = (from_ms + i) % plat::kMillisecondsPerDay;
     GameState s = state;
     plat::RandomGenerator random;
     RollOutcome(s, random, plat::TimeOfDay::FromMillisecondOfDay(ms));

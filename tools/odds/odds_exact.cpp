@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/random.h"
 #include "rules/game_state.h"
 #include "rules/outcome.h"
 #include "rules/payout.h"
@@ -23,8 +24,8 @@ namespace {
 
 // The spin value, nine cell values, and at most eight more numbers: a start draw, two end
 // draws, the copying's draw and its three cells, and CenterBias's draw.
-constexpr int kDraws = 18;
-constexpr int kTailFirst = 10;
+constexpr int kTailFirst = 1 + kCellCount;
+constexpr int kDraws = kTailFirst + 8;
 
 // The generator's seed after k + 1 steps from the re-seed m is step[k] * m + offset[k]
 // (mod 2^32), so from one millisecond to the next each number moves on by step[k].
@@ -35,8 +36,8 @@ constexpr Steps kSteps = [] {
   Steps s;
   std::uint32_t a = 1, c = 0;
   for (int k = 0; k < kDraws; ++k) {
-    a *= 134775813u;
-    c = c * 134775813u + 1u;
+    a *= plat::RandomGenerator::kMultiplier;
+    c = plat::RandomGenerator::Step(c);
     s.step[k] = a;
     s.offset[k] = c;
   }
@@ -45,14 +46,18 @@ constexpr Steps kSteps = [] {
 
 // What random(n) gives for a seed, as the game's generator scales it.
 inline std::int32_t Draw(std::uint32_t seed, std::int32_t n) {
-  return static_cast<std::int32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
+  return plat::RandomGenerator::Scaled(seed, n);
 }
 
 // Spins of one millisecond and mode state split at the copying's draw r (0..9): every
 // CenterBias up to r leaves the cells alone, every one above copies. So the counts are
 // kept by mode state, min(r, 5) and whether the cells were copied, and spread over the
 // six CenterBias values afterwards.
-constexpr int kSplits = 6;
+constexpr int kSplits = kCenterBiasLevels;
+// A draw of kSplits - 1 or more copies at no level of CenterBias: such draws share a split.
+static_assert(!CopiesOntoCentre(kSplits - 1, kCenterBiasLevels - 1));
+// The copying's draw and CenterBias's are read from one table of random(10) per number.
+static_assert(kCopyRange == kCenterBiasStepRange);
 constexpr int kPaths = 32;  // next mode state x bonus started x chance started x CenterBias up
 
 struct PathCounts {
@@ -152,7 +157,7 @@ constexpr int kCopyStarts = 4;  // where the copying's draw can fall: tail[1] to
 class MillisecondCounter {
  public:
   explicit MillisecondCounter(int lines) : lines_(lines), pays_(lines) {
-    for (std::int32_t a = 0; a < 1000; ++a) {
+    for (std::int32_t a = 0; a < kValueRange; ++a) {
       chance_symbol_[a] = static_cast<std::int8_t>(ChanceSymbolOfSpinValue(a));
       chance_column_[a] = ColumnOf(0, 1, a);
     }
@@ -174,13 +179,13 @@ class MillisecondCounter {
 
  private:
   void CountOne(const std::array<std::uint32_t, kDraws>& x, Groups& groups) {
-    const std::int32_t spin_value = Draw(x[0], 1000);
+    const std::int32_t spin_value = Draw(x[0], kValueRange);
     const std::int32_t chance_symbol = chance_symbol_[spin_value];
     const auto& plain_of = kCellSymbols[0];
     const auto& bonus_of = kCellSymbols[kBonusSymbol];
     const auto& chance_of = kCellSymbols[chance_symbol];
     for (int cell = 0; cell < kCellCount; ++cell) {
-      const std::int32_t b = Draw(x[1 + cell], 1000);
+      const std::int32_t b = Draw(x[1 + cell], kValueRange);
       boards_[kPlainBoard].cells[cell] = plain_of[b];
       boards_[kBonusBoard].cells[cell] = bonus_of[b];
       boards_[kChanceBoard].cells[cell] = chance_of[b];
@@ -194,11 +199,13 @@ class MillisecondCounter {
     const std::uint32_t* tail = x.data() + kTailFirst;
     // The numbers after the cells, as each kind of draw would read them; which of them a
     // mode state reads follows its path through the start and end draws.
-    const bool bonus_starts = Draw(tail[0], 800) < lines_ * 5;
-    const bool chance_starts = Draw(tail[1], 800) < 40;
-    const bool bonus_ends_0 = Draw(tail[0], 20) == 1, bonus_ends_1 = Draw(tail[1], 20) == 1;
-    const bool chance_ends_1 = Draw(tail[1], 5) == 1, chance_ends_2 = Draw(tail[2], 5) == 1;
-    for (int k = 1; k < 8; ++k) tenths_[k] = Draw(tail[k], 10);
+    const bool bonus_starts = BonusStarts(Draw(tail[0], kModeStartRange), lines_);
+    const bool chance_starts = ChanceStarts(Draw(tail[1], kModeStartRange));
+    const bool bonus_ends_0 = ModeEnds(Draw(tail[0], kBonusEndRange));
+    const bool bonus_ends_1 = ModeEnds(Draw(tail[1], kBonusEndRange));
+    const bool chance_ends_1 = ModeEnds(Draw(tail[1], kChanceEndRange));
+    const bool chance_ends_2 = ModeEnds(Draw(tail[2], kChanceEndRange));
+    for (int k = 1; k < 8; ++k) tenths_[k] = Draw(tail[k], kCopyRange);
     // A ChanceMode spin value that forces nothing draws the plain board.
     const int chance_board = chance_symbol != 0 ? kChanceBoard : kPlainBoard;
 
@@ -225,12 +232,12 @@ class MillisecondCounter {
     const int split = std::min(tenths_[k], kSplits - 1);
     const int path = (next_bonus * 2 + next_chance) * 8 + bonus_started * 4 + chance_started * 2;
     const Board& drawn = boards_[board];
-    groups[GroupOf(mode_state, split, 0)].Add(path + (tenths_[k + 1] == 2), drawn.pay, drawn.seen,
-                                              column);
+    groups[GroupOf(mode_state, split, 0)].Add(path + CenterBiasStepsUp(tenths_[k + 1]), drawn.pay,
+                                              drawn.seen, column);
     if (split < kSplits - 1) {  // CenterBias above the draw copies onto the centre
       const Board& copied = Copied(board, k, tail);
-      groups[GroupOf(mode_state, split, 1)].Add(path + (tenths_[k + 4] == 2), copied.pay,
-                                                copied.seen, column);
+      groups[GroupOf(mode_state, split, 1)].Add(path + CenterBiasStepsUp(tenths_[k + 4]),
+                                                copied.pay, copied.seen, column);
     }
   }
 
@@ -244,17 +251,17 @@ class MillisecondCounter {
     const Board& from = boards_[board];
     GameState::Cells& cells = copy.cells;
     cells = from.cells;
-    cells[kCentreCell] = cells[Draw(tail[k + 1], 8) + 1];
-    const std::int32_t copied = cells[Draw(tail[k + 2], 8) + 1];
-    cells[Draw(tail[k + 3], 8) + 1] = copied;
+    cells[kCentreCell] = cells[CopyCell(Draw(tail[k + 1], kCopyCellRange))];
+    const std::int32_t copied = cells[CopyCell(Draw(tail[k + 2], kCopyCellRange))];
+    cells[CopyCell(Draw(tail[k + 3], kCopyCellRange))] = copied;
     copy.Evaluate(pays_);
     return copy;
   }
 
   int lines_;
   LinePays pays_;
-  std::array<std::int8_t, 1000> chance_symbol_;  // by spin value
-  std::array<Column, 1000> chance_column_;
+  std::array<std::int8_t, kValueRange> chance_symbol_;  // by spin value
+  std::array<Column, kValueRange> chance_column_;
   // The drawn boards (no symbol forced, BonusMode's, ChanceMode's) and their copies.
   std::array<Board, kBoards> boards_;
   std::array<std::array<Board, kCopyStarts>, kBoards> copies_;
@@ -285,7 +292,8 @@ void Spread(const Groups& groups, ExactCounts& out) {
     const int mode_state = state / kCentreLevels, centre_bias = CentreBiasOf(state);
     StateCounts& s = out.states[state];
     for (int split = 0; split < kSplits; ++split) {
-      const GroupCounts& g = groups[GroupOf(mode_state, split, centre_bias > split)];
+      const GroupCounts& g =
+          groups[GroupOf(mode_state, split, CopiesOntoCentre(split, centre_bias))];
       for (int path = 0; path < kPaths; ++path) {
         const PathCounts& p = g.paths[path];
         const int next = (path / 8) * kCentreLevels + (centre_bias + (path & 1)) % kCentreLevels;

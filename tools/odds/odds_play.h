@@ -6,11 +6,14 @@
 // integers merged in chunk order. So a run's result depends on its seed, its lines and
 // its number of spins, never on how many threads played it.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 
+#include "platform/clock.h"
 #include "rules/game_state.h"
+#include "rules/pay_lines.h"
 
 namespace odds {
 
@@ -24,8 +27,9 @@ inline constexpr std::uint64_t kWarmUpSpins = 1024;
 // Spins per batch for the confidence intervals: far longer than a mode lasts, so the
 // batches' sums are close to independent.
 inline constexpr std::uint64_t kBatchSpins = 1u << 12;
-inline constexpr std::uint32_t kMillisecondsPerDay = 86'400'000u;
-inline constexpr int kMaxTotal = 1600;  // all nine cells 7 with eight lines
+inline constexpr std::uint32_t kMillisecondsPerDay = plat::kMillisecondsPerDay;
+// The most a spin can pay: every line won with the best-paying symbol (all nine cells 7).
+inline constexpr int kMaxTotal = kLineCount * *std::max_element(kPayTable.begin(), kPayTable.end());
 // The most spins a run can count: their pay must fit the 64-bit sums.
 inline constexpr std::uint64_t kMaxSpins = ~std::uint64_t{0} / kMaxTotal;
 

@@ -4,18 +4,24 @@
 #include <cmath>
 #include <limits>
 
+#include "rules/outcome.h"
 #include "rules/payout.h"
 #include "tools/odds/odds_chain.h"
 
 namespace odds {
 
-const std::array<std::array<int, 8>, kColumns> kTableThousandths = {{
-    {0, 170, 189, 130, 180, 90, 160, 81},  // no mode
-    {0, 98, 99, 517, 99, 54, 88, 45},      // BonusMode
-    {0, 548, 99, 67, 99, 54, 88, 45},      // ChanceMode, a mod 20 = 0..2
-    {0, 98, 549, 67, 99, 54, 88, 45},      // a mod 20 = 3..5
-    {0, 98, 99, 67, 549, 54, 88, 45},      // a mod 20 = 6..9
-}};
+// Of the thousand cell values, how many give each symbol, with the symbol each column's
+// mode forces: none, BonusMode's, and ChanceMode's 1, 2 and 4 (spin values a mod 20 of
+// 0..2, 3..5 and 6..9).
+static_assert(kValueRange == 1000, "the table counts cell values in thousandths");
+const std::array<std::array<int, 8>, kColumns> kTableThousandths = [] {
+  constexpr std::array<int, kColumns> forced = {0, kBonusSymbol, 1, 2, 4};
+  std::array<std::array<int, 8>, kColumns> table{};
+  for (int c = 0; c < kColumns; ++c) {
+    for (const std::int8_t symbol : kCellSymbols[forced[c]]) ++table[c][symbol];
+  }
+  return table;
+}();
 
 namespace {
 
