@@ -1,7 +1,9 @@
 // At whatever scale the desktop or the player asks for, the window shows one picture at
-// one whole scale (the nearest whole factor): after a spin the screen holds the surface
-// enlarged by whole pixels, the window is the design's size times that scale, and the
-// counters and the nine cells read back from the screen are the game's own. The test
+// one whole scale (the nearest whole factor): the screen holds the surface enlarged by
+// whole pixels, the window is the design's size times that scale, and the counters and
+// the nine cells read back from the screen are the game's own. A new game shows all of
+// them at rest, as a spin's end does (the frames of a spin at a scale are the X11
+// frames test's, scaled_by_2), so the test plays none. The test
 // runs again under each factor (see CMakeLists.txt); ZANDORIK_EXPECTED_SCALE names the
 // whole scale that factor must give.
 #include <gtest/gtest.h>
@@ -93,16 +95,14 @@ TEST(RealWindowContents, AtTheScaleAskedForTheScreenShowsOneWholeEnlargement) {
         expect_as_drawn("the intro");
         probe.Choose(f.gamestart);
         ASSERT_TRUE(WaitUntil(probe, [&] { return s.Credits == 50 && probe.Enabled(f.BitBtn3); }));
-        probe.Click(f.BitBtn2);
-        probe.Click(f.BitBtn3);  // returns when the spin has ended
-        // A win counts out: read the window once it has ended.
-        ASSERT_TRUE(WaitUntil(
-            probe, [&] { return s.PayoutPending == 0 && probe.Enabled(f.BitBtn3); }, 20000));
-        const plat::Bitmap shown = expect_as_drawn("a spin");
+        const plat::Bitmap shown = expect_as_drawn("a new game");
         EXPECT_EQ(ReadCounter(shown, window::kScoreDigitsY, scale), s.Credits);
         EXPECT_EQ(ReadCounter(shown, window::kHiScoreDigitsY, scale), s.HiScore);
-        for (int cell = 0; cell < 9; ++cell)
-          EXPECT_EQ(ReadCell(shown, cell, scale), s.CellSymbol[cell]) << "cell " << cell;
+        // At rest each cell shows the symbol its strip stands at.
+        for (int cell = 0; cell < 9; ++cell) {
+          EXPECT_EQ(ReadCell(shown, cell, scale), s.CellStripY[cell] / sheet::kSymbolSize)
+              << "cell " << cell;
+        }
         f.Close();
       },
       40000);

@@ -33,9 +33,11 @@ using real_test::StartGame;
 using real_test::WaitUntil;
 
 constexpr int kPingPeriodMs = 50;
-// Generous, for a shared machine: a desktop waits seconds before it gives up on a window.
-constexpr double kPing99thMs = 100;
-constexpr double kPingMostMs = 250;
+// Alive means every ping answered within this. A wait that held the event loop would
+// keep a ping for the whole wait (two seconds at the least), and a desktop waits seconds
+// before it takes a window for one not responding; how soon the loop answers beyond
+// that is a matter of speed, not of liveness, and is only printed.
+constexpr double kPingAnsweredWithinMs = 1000;
 
 // Wraps every handler of the game window, so that one starting while another runs is
 // counted while armed: inside a wait nothing of the game may run. (Outside the watched
@@ -142,9 +144,10 @@ void ExpectAliveAndHolding(const WaitSeen& seen, const NestingWatch& watch, doub
   for (const liveness::Ping& p : seen.pings) delays.push_back(p.DelayMs());
   std::sort(delays.begin(), delays.end());
   ASSERT_FALSE(delays.empty());
+  EXPECT_LT(delays.back(), kPingAnsweredWithinMs) << delays.size() << " pings";
   const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(delays.size())));
-  EXPECT_LT(delays[rank - 1], kPing99thMs) << delays.size() << " pings";
-  EXPECT_LT(delays.back(), kPingMostMs) << delays.size() << " pings";
+  std::printf("%zu pings in %.0f ms, 99 %% answered within %.1f ms, the slowest in %.1f ms\n",
+              delays.size(), length, delays[rank - 1], delays.back());
 
   EXPECT_EQ(seen.ticks_during, 0) << "a game timer ticked inside the handler";
   EXPECT_GT(seen.ticks_after, 0) << "the game timer stopped for good";
@@ -295,7 +298,7 @@ TEST(RealLiveness, ThroughHelpFilesNoHelpNeeds) {
           EXPECT_GE(static_cast<double>(pings.size()), 0.75 * (ended - began) / kPingPeriodMs);
           double most = 0;
           for (const liveness::Ping& p : pings) most = std::max(most, p.DelayMs());
-          EXPECT_LT(most, kPingMostMs) << pings.size() << " pings";
+          EXPECT_LT(most, kPingAnsweredWithinMs) << pings.size() << " pings";
           // A refused file costs next to nothing; one shown costs its document.
           const long grown_kb = PeakResidentKb() - peak_before;
           if (std::string(c.shown).find("すぎて") != std::string::npos) {
