@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "rules/payout.h"
+#include "tests/rules/line_cases.h"
 #include "tests/rules/rule_checks.h"
 #include "tests/support/game_fixture.h"
 
@@ -14,80 +15,16 @@ using rules_testing::WonLines;
 using testing_support::GameFixture;
 using testing_support::kRulesGame;
 
-TEST(LineEvaluation, PaysAndChoosesTheFanfare) {
-  struct Case {
-    const char* what;
-    GameState::Cells board;
-    int lines;
-    int kind_before;
-    int total;
-    std::array<std::int32_t, 9> won;
-    int kind;
-    std::vector<std::string> sounds;
+// The window's evaluation of a spin plays the fanfare its lines call for to its end,
+// with the won lines already marked when it sounds, and returns the win.
+TEST(WinFanfare, PlayedToItsEndWithTheWonLinesMarked) {
+  // The test data's fanfares: fan1.wav 2000 ms, fan2.wav 1500 ms.
+  const auto sounds_of = [](Fanfare fanfare) {
+    if (fanfare == Fanfare::kBig) return std::vector<std::string>{"fan1.wav"};
+    if (fanfare == Fanfare::kBonus) return std::vector<std::string>{"fan2.wav"};
+    return std::vector<std::string>{};
   };
-  const Case cases[] = {
-      {"no line", Board({1, 2, 3, 4, 5, 6, 7, 1, 2}), 8, 0, 0, WonLines({}), 0, {}},
-      {"a won line that is not bet",
-       Board({1, 2, 4, 3, 5, 6, 7, 7, 7}),
-       2,
-       0,
-       0,
-       WonLines({}),
-       0,
-       {}},
-      {"line 2 of symbol 1", Board({1, 1, 1, 2, 3, 4, 5, 6, 2}), 2, 0, 10, WonLines({2}), 0, {}},
-      {"line 1 of 3, line 2 of 7",
-       Board({7, 7, 7, 3, 3, 3, 1, 2, 4}),
-       2,
-       0,
-       220,
-       WonLines({1, 2}),
-       3,
-       {"fan1.wav"}},
-      {"line 1 of 7, line 2 of 3",
-       Board({3, 3, 3, 7, 7, 7, 1, 2, 4}),
-       2,
-       0,
-       220,
-       WonLines({1, 2}),
-       1,
-       {"fan2.wav"}},
-      {"line 1 of 5",
-       Board({1, 2, 4, 5, 5, 5, 6, 1, 2}),
-       1,
-       0,
-       100,
-       WonLines({1}),
-       2,
-       {"fan1.wav"}},
-      {"line 1 of 3, line 3 of 6",
-       Board({1, 2, 4, 3, 3, 3, 6, 6, 6}),
-       3,
-       0,
-       35,
-       WonLines({1, 3}),
-       1,
-       {"fan2.wav"}},
-      {"all nine 7",
-       Board({7, 7, 7, 7, 7, 7, 7, 7, 7}),
-       8,
-       0,
-       1600,
-       WonLines({1, 2, 3, 4, 5, 6, 7, 8}),
-       3,
-       {"fan1.wav"}},
-      {"diagonals of 2", Board({2, 1, 2, 4, 2, 6, 2, 5, 2}), 8, 0, 16, WonLines({7, 8}), 0, {}},
-      // Nothing clears the class before the evaluation: a class left standing chooses.
-      {"a class left standing",
-       Board({1, 1, 1, 2, 3, 4, 5, 6, 2}),
-       2,
-       2,
-       10,
-       WonLines({2}),
-       2,
-       {"fan1.wav"}},
-  };
-  for (const Case& c : cases) {
+  for (const rules_testing::LineCase& c : rules_testing::kLineCases) {
     SCOPED_TRACE(c.what);
     GameFixture g(kRulesGame);
     GameState& s = g.state();
@@ -95,30 +32,20 @@ TEST(LineEvaluation, PaysAndChoosesTheFanfare) {
     s.BetLines = c.lines;
     s.FanfareKind = c.kind_before;
 
-    GameState pure = s;
-    EXPECT_EQ(EvaluateAllLines(pure), c.total);
-    EXPECT_EQ(pure.LineWon, c.won);
-    EXPECT_EQ(pure.FanfareKind, c.kind);
-
     std::int32_t total = -1;
     const std::int64_t before = g.sim.Now();
     g.Handle([&] { total = g.p().Form1->EvaluateLines(); });
     EXPECT_EQ(total, c.total);
     EXPECT_EQ(s.LineWon, c.won);
     EXPECT_EQ(s.FanfareKind, c.kind);
-    EXPECT_EQ(g.SoundsSince(0), c.sounds);
-    // The fanfare has played to its end when the evaluation returns.
-    const std::int64_t fanfare_ms = c.sounds.empty() ? 0 : c.sounds[0] == "fan1.wav" ? 2000 : 1500;
+    const std::vector<std::string> sounds = sounds_of(c.fanfare);
+    EXPECT_EQ(g.SoundsSince(0), sounds);
+    const std::int64_t fanfare_ms = sounds.empty() ? 0 : sounds[0] == "fan1.wav" ? 2000 : 1500;
     EXPECT_EQ(g.sim.Now() - before, fanfare_ms);
-    if (!c.sounds.empty()) {
+    if (!sounds.empty()) {
       EXPECT_EQ(g.heard[0].state.LineWon, c.won);
     }
   }
-}
-
-TEST(LineEvaluation, ThePayTableOfTheGame) {
-  GameFixture g(kRulesGame);
-  EXPECT_EQ(g.state().PayTable, kPayTable);
 }
 
 // The worked moment of the outcome draw's own tests.

@@ -2,6 +2,7 @@
 
 #include "rules/betting.h"
 #include "rules/payout.h"
+#include "tests/rules/line_cases.h"
 #include "tests/rules/rule_checks.h"
 
 namespace {
@@ -26,29 +27,25 @@ TEST(LineEvaluation, OneLine) {
   EXPECT_EQ(EvaluateLine(s, 1, 0, 1, 2), 0);
 }
 
-// What a spin's evaluation returns: the win and the fanfare its last classed line calls
-// for, which is all the handler needs to play and count.
-TEST(LineEvaluation, ReturnsTheWinAndTheFanfare) {
-  struct Case {
-    GameState::Cells board;
-    int lines;
-    std::int32_t total;
-    Fanfare fanfare;
-  };
-  const Case cases[] = {
-      {Board({1, 2, 3, 4, 5, 6, 7, 1, 2}), 8, 0, Fanfare::kNone},
-      {Board({3, 3, 3, 7, 7, 7, 1, 2, 4}), 2, 220, Fanfare::kBonus},
-      {Board({7, 7, 7, 3, 3, 3, 1, 2, 4}), 2, 220, Fanfare::kBig},
-      {Board({1, 2, 4, 5, 5, 5, 6, 1, 2}), 1, 100, Fanfare::kBig},
-  };
-  for (const Case& c : cases) {
+// Every bet line with three equal symbols pays, the won lines are marked, and the last
+// classed line (symbols 3, 5, 7) decides the fanfare the spin returns.
+TEST(LineEvaluation, PaysMarksAndChoosesTheFanfare) {
+  for (const rules_testing::LineCase& c : rules_testing::kLineCases) {
+    SCOPED_TRACE(c.what);
     GameState s;
     s.PayTable = kPayTable;
     s.CellSymbol = c.board;
     s.BetLines = c.lines;
+    s.FanfareKind = c.kind_before;
+    GameState summed = s;
+    EXPECT_EQ(EvaluateAllLines(summed), c.total);
+    EXPECT_EQ(summed.LineWon, c.won);
+    EXPECT_EQ(summed.FanfareKind, c.kind);
+
     const LinesResult result = EvaluateLines(s);
     EXPECT_EQ(result.total, c.total);
     EXPECT_EQ(result.fanfare, c.fanfare);
+    EXPECT_EQ(s.LineWon, c.won);
   }
 }
 
