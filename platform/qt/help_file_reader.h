@@ -20,6 +20,9 @@ namespace qtui {
 inline constexpr std::size_t kMostHelpBytes = 128 * 1024;
 inline constexpr int kMostHelpNesting = 32;
 inline constexpr int kMostHelpElements = 4096;
+// Tables in tables cost the layout about twice the time a level; other elements nest
+// up to kMostHelpNesting (a table's rows and cells are levels of their own).
+inline constexpr int kMostHelpTables = 8;
 
 struct HelpFileRead {
   enum class Outcome {
@@ -35,12 +38,20 @@ struct HelpFileRead {
 // Reads the help file at `path` (the bytes the file system knows it by).
 HelpFileRead ReadHelpFile(const std::string& path);
 
-// How deep the elements of `html` nest and how many there are, as the help window's
-// parser would build them: empty elements (<br>, <img>, ...) and those that end by
-// themselves at the next of their kind (<p>, <li>, <td>, ...) do not nest; an end tag
-// closes every element opened inside its own.
+// The help file's bytes as text, in UTF-8: decoded by their byte-order mark or the
+// charset the file names, else taken as UTF-8 (as the help window reads them).
+std::string DecodedHelpText(const std::string& bytes);
+
+// How deep the elements of `html` (text, as decoded) nest, how deep its tables nest
+// and how many elements there are, as the help window's parser would build them: a tag
+// begins at every "<", spaces after it included ("< div>"); empty elements (<br>,
+// <img>, ...) do not nest; <p>, <li>, <dt>, <dd> and <option> end at the next of their
+// kind; a table's rows and cells nest inside it, each ended by the next row or cell;
+// an end tag closes every element opened inside its own. A tag named in a spelling
+// the measure does not read (an entity, quotes) counts as a table.
 struct HtmlShape {
   int deepest = 0;
+  int tables = 0;
   int elements = 0;
 };
 HtmlShape MeasureHtml(const std::string& html);

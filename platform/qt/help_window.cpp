@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -16,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/qt/design_texts.h"
+#include "platform/qt/help_document.h"
 #include "platform/qt/help_file_reader.h"
 
 namespace qtui {
@@ -34,21 +34,24 @@ HelpWindow::HelpWindow(QWidget* game)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  browser_->setOpenExternalLinks(true);
+  // The help file's own text only: it loads nothing, and its links lead nowhere outside it.
+  browser_->setDocument(new HelpDocument(browser_));
+  KeepHelpLinksInside(*browser_);
   resize(kWidth, kHeight);
 }
 
 void HelpWindow::ShowFile(const std::string& path, int menu_bottom, const QStringList& sections) {
   // Opened by the bytes of its path: a folder named in no encoding still has the file.
   const QString name = QFile::decodeName(QByteArray::fromStdString(path)).section('/', -1);
-  const HelpFileRead read = ReadHelpFile(path);
+  HelpFileRead read = ReadHelpFile(path);
+  // The help file is HTML whatever its name says; its own charset, else UTF-8.
+  const QString html = QString::fromStdString(DecodedHelpText(read.html));
+  if (read.outcome == HelpFileRead::Outcome::kRead && !HelpLaysOutAtOnce(html)) {
+    read.outcome = HelpFileRead::Outcome::kTooComplex;
+  }
   if (read.outcome == HelpFileRead::Outcome::kRead) {
-    // The help file is HTML whatever its name says; its own charset, else UTF-8.
-    const QByteArray bytes = QByteArray::fromStdString(read.html);
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
     browser_->setSource(QUrl());
-    browser_->setHtml(decoder.decode(bytes));
+    browser_->setHtml(html);
     const QString title = browser_->documentTitle();
     setWindowTitle(title.isEmpty() ? name : ShownHelpTitle(title));
   } else {

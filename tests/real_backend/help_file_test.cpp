@@ -95,6 +95,48 @@ TEST(HelpFile, WhatIsReadAndWhatIsRefused) {
       {"too many elements, however flat",
        [&](const std::string& p) { WriteText(p, html + Repeated("<br>", 20000)); },
        Outcome::kTooComplex},
+      // Tables: each row and cell is a level, and tables in tables cost twice a level.
+      {"tables in tables as deep as allowed",
+       [&](const std::string& p) {
+         WriteText(p, html + Repeated("<table><tr><td>x", qtui::kMostHelpTables));
+       },
+       Outcome::kRead},
+      {"one table deeper",
+       [&](const std::string& p) {
+         WriteText(p, html + Repeated("<table><tr><td>x", qtui::kMostHelpTables + 1));
+       },
+       Outcome::kTooComplex},
+      {"rows and cells of one table, each ended by the next, do not nest",
+       [&](const std::string& p) {
+         WriteText(p, html + "<table>" + Repeated("<tr><td>a<td>b<th>c", 300) + "</table>");
+       },
+       Outcome::kRead},
+      {"cells nested 20 deep in cells, no tables between",
+       [&](const std::string& p) { WriteText(p, html + Repeated("<td><div>", 20)); },
+       Outcome::kTooComplex},
+      {"a table named with an entity, nested",
+       [&](const std::string& p) { WriteText(p, html + Repeated("<tab&#108;e><tr><td>x", 10)); },
+       Outcome::kTooComplex},
+      // Every spelling and encoding the parser takes is measured alike.
+      {"\"< div>\" nested 21,800 deep",
+       [&](const std::string& p) { WriteText(p, Repeated("< div>", 21800)); },
+       Outcome::kTooComplex},
+      {"\"<DIV\\n>\" nested", [&](const std::string& p) { WriteText(p, Repeated("<DIV\n>", 40)); },
+       Outcome::kTooComplex},
+      {"UTF-16 with 13,000 nested divs",
+       [&](const std::string& p) {
+         std::string utf16 = "\xff\xfe";
+         for (char c : Repeated("<div>", 13000)) utf16 += std::string{c, '\0'};
+         WriteText(p, utf16);
+       },
+       Outcome::kTooComplex},
+      {"UTF-16 within the limits",
+       [&](const std::string& p) {
+         std::string utf16 = "\xff\xfe";
+         for (char c : html + Nested("div", 10)) utf16 += std::string{c, '\0'};
+         WriteText(p, utf16);
+       },
+       Outcome::kRead},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,12 +178,74 @@ TEST(HelpFile, TheWindowSaysWhyAndFindsTheFileInAnyFolder) {
       EXPECT_NE(probe.HelpText().find(text), std::string::npos) << probe.HelpText();
     };
     shows("ヘルプファイル ZANDORIK.HLP は複雑すぎて表示できません");
+    // Measured once parsed: a padding no layout gets through.
+    WriteText(rp.dir.File("ZANDORIK.HLP"),
+              "<table cellpadding=100000000><tr><td>x</td></tr></table>");
+    shows("ヘルプファイル ZANDORIK.HLP は複雑すぎて表示できません");
     WriteText(rp.dir.File("ZANDORIK.HLP"), "<html><body>" + std::string(qtui::kMostHelpBytes, 'x'));
     shows("ヘルプファイル ZANDORIK.HLP は大きすぎて表示できません");
     {
       real_test::InDirectory there(odd);
       shows("BET を押してから START。");
     }
+    rp.form().Close();
+  });
+}
+
+// What the file names outside itself is never loaded: pictures and style sheets on
+// /dev/zero or on a named pipe (which would block the game for good) show as nothing.
+TEST(HelpFile, TheWindowLoadsNothingTheFileNames) {
+  RealProgram rp;
+  qtui::ScreenProbe& probe = rp.probe;
+  const std::string pipe = rp.dir.File("picture.png");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string pages[] = {
+      "<img src=\"/dev/zero\">",
+      "<p style=\"background-image:url(/dev/zero)\">x</p>",
+      "<table background=\"/dev/zero\"><tr><td>x</td></tr></table>",
+      "<link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\"></link>",
+      "<style>@import url(/dev/zero);</style>",
+      "<img src=\"picture.png\">",
+      "<img src=\"file://" + pipe + "\">",
+  };
+  rp.Run([&] {
+    ASSERT_TRUE(WaitUntil(probe, [&] { return rp.paints > 0; }));
+    rp.p().Application.HelpFile = "ZANDORIK.HLP";
+    for (const std::string& page : pages) {
+      SCOPED_TRACE(page);
+      WriteText(rp.dir.File("ZANDORIK.HLP"),
+                "<html><body>" + page + "<p>the text</p></body></html>");
+      EXPECT_TRUE(rp.p().Application.HelpCommand(plat::HELP_CONTENTS, 0));
+      EXPECT_TRUE(probe.HelpShown());
+      EXPECT_NE(probe.HelpText().find("the text"), std::string::npos) << probe.HelpText();
+    }
+    rp.form().Close();
+  });
+}
+
+// A link to a place in the file moves there; a link to a file opens nothing in the window.
+TEST(HelpFile, LinksStayInsideTheFile) {
+  RealProgram rp;
+  qtui::ScreenProbe& probe = rp.probe;
+  WriteText(rp.dir.File("ZANDORIK.HLP"),
+            "<html><body><p><a href=\"file:///etc/passwd\">the password file</a></p>"
+            "<p><a href=\"/dev/zero\">zeros</a></p><p><a href=\"#far\">far below</a></p>" +
+                Repeated("<p>filler</p>", 300) + "<p><a name=\"far\">the far section</a></p>" +
+                Repeated("<p>filler</p>", 300) + "</body></html>");
+  rp.Run([&] {
+    ASSERT_TRUE(WaitUntil(probe, [&] { return rp.paints > 0; }));
+    rp.p().Application.HelpFile = "ZANDORIK.HLP";
+    EXPECT_TRUE(rp.p().Application.HelpCommand(plat::HELP_CONTENTS, 0));
+    const std::string shown = probe.HelpText();
+    for (const char* href : {"file:///etc/passwd", "/dev/zero"}) {
+      SCOPED_TRACE(href);
+      ASSERT_TRUE(probe.ClickHelpLink(href));
+      probe.RunEventsFor(100);
+      EXPECT_EQ(probe.HelpText(), shown);
+    }
+    ASSERT_TRUE(probe.ClickHelpLink("#far"));
+    EXPECT_TRUE(WaitUntil(probe, [&] { return probe.HelpTopLine() == "the far section"; }))
+        << probe.HelpTopLine();
     rp.form().Close();
   });
 }

@@ -10,7 +10,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/qt/backend_state.h"
@@ -341,6 +345,27 @@ plat::Rect ScreenProbe::MenuBarOnScreen(const plat::TForm& form) const {
 void ScreenProbe::PressEscapeInHelp() {
   HelpWindow* help = backend_.state().help.get();
   if (help && help->windowHandle()) QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+}
+
+bool ScreenProbe::ClickHelpLink(const std::string& href) {
+  HelpWindow* help = backend_.state().help.get();
+  auto* browser = help ? help->findChild<QTextBrowser*>() : nullptr;
+  if (!browser) return false;
+  const QString target = QString::fromStdString(href);
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().anchorHref() != target) continue;
+      QTextCursor cursor(browser->document());
+      cursor.setPosition(fragment.position() + std::min(1, fragment.length() - 1));
+      browser->setTextCursor(cursor);
+      browser->ensureCursorVisible();
+      const QPoint at = browser->cursorRect(cursor).center();
+      QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool ScreenProbe::HelpBelongsTo(const plat::TForm& owner) const {

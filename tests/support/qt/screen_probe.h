@@ -101,6 +101,9 @@ class ScreenProbe {
   plat::Rect HelpFrame() const;
   plat::Rect MenuBarOnScreen(const plat::TForm& form) const;
   void PressEscapeInHelp();
+  // Clicks the first link in the help window whose target is `href`, with the mouse;
+  // false when the window shows no such link.
+  bool ClickHelpLink(const std::string& href);
   // Whether the help window, or a form's window, belongs to the form's window `owner`.
   bool HelpBelongsTo(const plat::TForm& owner) const;
   // Whether the window system is told so: on X11 the help window's WM_TRANSIENT_FOR names
