@@ -3,6 +3,10 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <string>
+
+#include "rules/pay_lines.h"
+#include "tools/odds/odds_play.h"
 
 namespace odds {
 
@@ -34,8 +38,12 @@ std::string Usage() {
          "and prints the same figures exactly, with the spread of one spin's pay and the\n"
          "standard error a sampled run of N spins has.\n"
          "\n"
-         "  -l, --lines L     lines bet on every spin, 1 to 8 (default 1)\n"
-         "  -n, --spins N     spins to play, 1 to 11529215046068469 (default 1000000);\n"
+         "  -l, --lines L     lines bet on every spin, 1 to " +
+         std::to_string(kLineCount) +
+         " (default 1)\n"
+         "  -n, --spins N     spins to play, 1 to " +
+         std::to_string(kMaxSpins) +
+         " (default 1000000);\n"
          "                    with --exact, the run whose standard error is shown\n"
          "                    (default 10000000)\n"
          "  -s, --seed S      seed of the times of day (default 1); the same seed gives\n"
@@ -69,15 +77,14 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
       const char* long_name;
       const char* short_name;
       std::uint64_t low, high;
-      const char* what;
+      const char* what;  // followed by the range
     };
     static const Numeric kNumeric[] = {
-        {"--lines", "-l", 1, 8, "a whole number from 1 to 8"},
+        {"--lines", "-l", 1, kLineCount, "a whole number"},
         // More spins could not be counted: their pay would overflow the sums.
-        {"--spins", "-n", 1, kMaxSpins, "a whole number of spins from 1 to 11529215046068469"},
-        {"--seed", "-s", 0, std::numeric_limits<std::uint64_t>::max(),
-         "a whole number from 0 to 18446744073709551615"},
-        {"--threads", "-j", 1, 256, "a whole number from 1 to 256"},
+        {"--spins", "-n", 1, kMaxSpins, "a whole number of spins"},
+        {"--seed", "-s", 0, std::numeric_limits<std::uint64_t>::max(), "a whole number"},
+        {"--threads", "-j", 1, 256, "a whole number"},
     };
     const Numeric* numeric = nullptr;
     for (const Numeric& n : kNumeric) {
@@ -87,7 +94,9 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
       if (!take_value()) return {std::nullopt, name + " needs a value"};
       const auto number = WholeNumber(value, numeric->low, numeric->high);
       if (!number) {
-        return {std::nullopt, name + " needs " + numeric->what + ", not \"" + value + "\""};
+        return {std::nullopt, name + " needs " + numeric->what + " from " +
+                                  std::to_string(numeric->low) + " to " +
+                                  std::to_string(numeric->high) + ", not \"" + value + "\""};
       }
       if (numeric->long_name == std::string("--lines")) line.play.lines = static_cast<int>(*number);
       if (numeric->long_name == std::string("--spins")) {
