@@ -350,7 +350,12 @@ void QtBackend::ShowErrorBox(const std::string& title, const std::string& text) 
     if (main && main->TopLevel()->isVisible()) owner = main->TopLevel();
   }
   Rearm();
-  QMessageBox::critical(owner, QString::fromStdString(title), shown);
+  // As plain text: a message may carry a folder's name or the launcher's reason, whose
+  // markup would otherwise be shown (and its pictures loaded, from anywhere).
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), shown, QMessageBox::Ok,
+                  owner);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -301,6 +302,17 @@ bool ScreenProbe::SoundDevice() const {
 
 bool ScreenProbe::SoundPlaying() const {
   return backend_.state().sound.Playing();
+}
+
+std::optional<ScreenProbe::MessageBoxSeen> ScreenProbe::TakeMessageBox() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(top);
+    if (!box || !box->isVisible()) continue;
+    MessageBoxSeen seen{box->text().toStdString(), box->textFormat() == Qt::PlainText};
+    box->done(QMessageBox::Ok);
+    return seen;
+  }
+  return std::nullopt;
 }
 
 int ScreenProbe::HelpWindows() const {

@@ -5,6 +5,7 @@
 // the window first, exactly as a player's click or key would.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -88,6 +89,15 @@ class ScreenProbe {
   // The sound device is open (it is only while sounds play and shortly after).
   bool SoundDevice() const;
   bool SoundPlaying() const;
+
+  // --- Message boxes ---------------------------------------------------------------------
+  // The text of the message box open now and whether it is shown as plain text; the box
+  // is closed once read. Nothing when no box is open.
+  struct MessageBoxSeen {
+    std::string text;
+    bool plain_text = false;
+  };
+  std::optional<MessageBoxSeen> TakeMessageBox();
 
   // --- The help window ------------------------------------------------------------------
   int HelpWindows() const;
