@@ -102,6 +102,58 @@ links_to "$game/slot20.bmp" "$data/slot20.bmp" || fail "the stale sheet link was
 [ -z "$(find "$game" -maxdepth 1 -name '.start.*')" ] || fail "a start left its private folder"
 find "$game" -maxdepth 1 -name '*.new.*' -delete
 
+# A named pipe at a data file's name, and at the score file's: the start never waits on
+# one (no reader opens it); the data file's is replaced by the link, the score file's is
+# left to the game, which refuses it at once.
+for name in slot20.bmp ZANDORIK.HLP pts.dat; do
+  mv "$game/$name" "$scratch/$name.kept"
+  mkfifo "$game/$name"
+done
+timeout 20 env -u XDG_DATA_HOME "$prefix/bin/zandorik" || fail "a start on named pipes ended with $?"
+for name in slot20.bmp ZANDORIK.HLP; do
+  links_to "$game/$name" "$data/$name" || fail "the named pipe at $name was not replaced by the link"
+done
+[ -p "$game/pts.dat" ] || fail "the named pipe at pts.dat was not left alone"
+rm "$game/pts.dat" && mv "$scratch/pts.dat.kept" "$game/pts.dat"
+rm -f "$scratch"/*.kept
+
+# Links planted inside the start's private folder at the very names it takes for its
+# link and its copy, the moment it takes them (mktemp, wrapped, plants them), leading
+# to a folder and a file of the player's: nothing is written through them.
+mkdir -p "$scratch/wrap" "$scratch/victim-folder"
+printf 'VICTIM' > "$scratch/victim-file"
+cat > "$scratch/wrap/mktemp" <<WRAP
+#!/bin/sh
+name=\$(/usr/bin/mktemp "\$@") || exit 1
+case "\$name" in
+  */link.*) ln -s "$scratch/victim-folder" "\$name" ;;
+  */copy.*) ln -s "$scratch/victim-file" "\$name" ;;
+  */.start.*) ln -s "$scratch/victim-folder" "\$name/link"; ln -s "$scratch/victim-file" "\$name/copy" ;;
+esac
+echo "\$name"
+WRAP
+chmod +x "$scratch/wrap/mktemp"
+rm "$game/pts.dat" "$game/bet.wav"
+PATH="$scratch/wrap:$PATH" start 2>/dev/null || fail "a start with links planted ended with $?"
+[ "$(cat "$scratch/victim-file")" = VICTIM ] && [ -z "$(ls -A "$scratch/victim-folder")" ] ||
+  fail "the start wrote through a link planted in its private folder"
+start
+links_to "$game/bet.wav" "$data/bet.wav" && [ -f "$game/pts.dat" ] && [ ! -L "$game/pts.dat" ] ||
+  fail "the next start did not make the link and the score file"
+
+# A start killed before it could remove its private folder: the next start removes it
+# (once the start named in it has ended), and leaves one of a start still running and
+# anything of the same name that is no folder of the player's.
+mkdir "$game/.start.999999999.dead" "$game/.start.$$.running"
+ln -s "$scratch/victim-folder" "$game/.start.1.planted"
+touch "$scratch/victim-folder/keep"
+start
+[ ! -e "$game/.start.999999999.dead" ] || fail "a killed start's private folder was left"
+[ -d "$game/.start.$$.running" ] || fail "a running start's private folder was removed"
+[ -e "$scratch/victim-folder/keep" ] && [ -L "$game/.start.1.planted" ] ||
+  fail "the sweep went through a link"
+rm -r "$game/.start.$$.running" "$game/.start.1.planted"
+
 # A score file the player keeps elsewhere, through a link that leads nowhere for now (a
 # synced folder not there yet): the link stays, and the game plays in the folder.
 mv "$game/pts.dat" "$scratch/saved.dat"
