@@ -91,5 +91,7 @@ void TForm1::K2Click() {
   FormStyle = plat::TFormStyle::fsNormal;
   SnapshotScreen(screen());
   p.Application.HelpFile = kHelpFile;
+  // Better than a title of the file's own: the help window is titled as the item.
+  p.Application.HelpTitle = K2.Caption;
   p.Application.HelpCommand(plat::HELP_CONTENTS, 0);
 }

@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/messages.h"
+
 class Program;
 
-// The error box's text (without its final period) for what the launcher told; nothing
-// for a line it does not know.
-std::optional<std::string> StartProblemText(const std::string& told);
+// The error box's message for what the launcher told (its identifier and the folder, as
+// the launcher had it, any bytes); nothing for a line it does not know.
+std::optional<plat::Message> StartProblemMessage(const std::string& told);
 
-// Shows that text in the error box; nothing for a line it does not know.
+// Shows that message in the error box; nothing for a line it does not know.
 void ShowStartProblem(Program& program, const std::string& told);

@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/program.h"
+#include "platform/caption.h"
 
 TAboutBox::TAboutBox(Program& program)
     : plat::TForm(program.platform, nullptr, "AboutBox"),
@@ -10,18 +11,18 @@ TAboutBox::TAboutBox(Program& program)
       Version(this, "Version", {8 + 94, 8 + 71, 72, 13}),
       Copyright(this, "Copyright", {8 + 32, 8 + 102, 186, 13}),
       OKButton(this, "OKButton", {118, 175, 64, 33}) {
-  Caption = "ﾊﾞｰｼﾞｮﾝ情報";
+  Caption = ZANDORIK_CAPTION("AboutBox", "ﾊﾞｰｼﾞｮﾝ情報");
   BorderStyle = plat::TBorderStyle::bsDialog;
   Color = 0xC0C0C0;  // the dialog face colour
   Font = plat::TFont{kProportionalFont, 12, plat::kBlack};
   SetClientSize(294, 214);
   // The labels sit in the panel; their bounds here are in the dialog's client area.
-  ProductName.Caption = "ＺＡＮＤＯＲＩＫ\u3000’９９";
+  ProductName.Caption = ZANDORIK_CAPTION("AboutBox", "ＺＡＮＤＯＲＩＫ　’９９");
   ProductName.Font = plat::TFont{kProportionalFont, 24, plat::kBlack};
-  Version.Caption = "Verｓｉｏｎ\u30001.0";
+  Version.Caption = ZANDORIK_CAPTION("AboutBox", "Verｓｉｏｎ　1.0");
   Version.Font = plat::TFont{kProportionalFont, 13, plat::kBlack};
   // Our own release date and notice, short enough for the label's 186 pixels.
-  Copyright.Caption = "1999年12月 ZANDORIK制作室";
+  Copyright.Caption = ZANDORIK_CAPTION("AboutBox", "1999年12月 ZANDORIK制作室");
   Copyright.Font = plat::TFont{kProportionalFont, 13, plat::kBlack};
   OKButton.Caption = "OK";
   OKButton.Default = true;

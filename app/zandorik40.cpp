@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 #include "app/program.h"
 #include "platform/bmp_reader.h"
+#include "platform/caption.h"
 #include "presentation/board.h"
 #include "presentation/sheet_layout.h"
 #include "rules/pay_lines.h"
@@ -13,20 +14,25 @@ namespace {
 const char* kSheetFile = "slot20.bmp";
 }  // namespace
 
+const std::array<SheetWords, 2> kSheetWords{{
+    {sheet::kSaveNoticeWords, ZANDORIK_CAPTION("Sheet", "セーブしています")},
+    {sheet::kLoadNoticeWords, ZANDORIK_CAPTION("Sheet", "ロードしています")},
+}};
+
 TForm1::TForm1(Program& program)
     : plat::TForm(program.platform, nullptr, "Form1"),
       MainMenu1(this),
-      game(this, "game", "ゲーム(&G)", nullptr),
-      gamestart(this, "gamestart", "ゲーム開始(&N)", &game),
-      gameload(this, "gameload", "ロード(&L)", &game),
-      gamesave(this, "gamesave", "セーブ(&S)", &game),
-      K1(this, "K1", "ヘルプ(&H)", nullptr),
-      gameend(this, "gameend", "ゲーム終了(&X)", nullptr),
+      game(this, "game", ZANDORIK_CAPTION("Form1", "ゲーム(&G)"), nullptr),
+      gamestart(this, "gamestart", ZANDORIK_CAPTION("Form1", "ゲーム開始(&N)"), &game),
+      gameload(this, "gameload", ZANDORIK_CAPTION("Form1", "ロード(&L)"), &game),
+      gamesave(this, "gamesave", ZANDORIK_CAPTION("Form1", "セーブ(&S)"), &game),
+      K1(this, "K1", ZANDORIK_CAPTION("Form1", "ヘルプ(&H)"), nullptr),
+      gameend(this, "gameend", ZANDORIK_CAPTION("Form1", "ゲーム終了(&X)"), nullptr),
       N1(this, "N1", "-", nullptr),
       Timer_lamp(this, "Timer_lamp", program.Application.Events()),
       Timer_add(this, "Timer_add", program.Application.Events()),
       Timer_mess(this, "Timer_mess", program.Application.Events()),
-      N2(this, "N2", "バージョン(&V)", &K1),
+      N2(this, "N2", ZANDORIK_CAPTION("Form1", "バージョン(&V)"), &K1),
       Timer_maxbet(this, "Timer_maxbet", program.Application.Events()),
       StopWatch1(this, program.platform),
       Image1(this, "Image1", {120, 8, 65, 49}),
@@ -44,10 +50,11 @@ TForm1::TForm1(Program& program)
       PlayerWave5(this, program.platform),
       PlayerWave6(this, program.platform),
       PlayerWave7(this, program.platform),
-      K2(this, "K2", "ZANDORIK99ﾍﾙﾌﾟ", &K1),
+      K2(this, "K2", ZANDORIK_CAPTION("Form1", "ZANDORIK99ﾍﾙﾌﾟ"), &K1),
       Image3(this, "Image3", {120, 120, 65, 49}),
       program_(program) {
-  Caption = "Form1";
+  // The design's title; the real backend names the game under other languages.
+  Caption = ZANDORIK_CAPTION("Form1", "Form1");
   BorderStyle = plat::TBorderStyle::bsToolWindow;
   Color = plat::kNavy;
   Font = plat::TFont{kProportionalFont, 11, plat::kBlack};
@@ -116,6 +123,12 @@ void TForm1::FormCreate() {
   try {
     program_.Sheet = std::make_unique<plat::Bitmap>();
     *program_.Sheet = plat::LoadBmpFile(program_.platform.ResolvePath(kSheetFile), kSheetFile);
+    // Better than the design's plates under every language: the backend may write their
+    // words in the player's language (the headless backend leaves the sheet as it is).
+    for (const SheetWords& w : kSheetWords) {
+      program_.platform.WordsInPicture(*program_.Sheet, w.band, sheet::kNoticeMaskOffset, "Sheet",
+                                       w.words);
+    }
     program_.SymbolStrip = CutSymbolStrip(*program_.Sheet);
   } catch (...) {
     sheet_error = std::current_exception();

@@ -17,6 +17,13 @@
 
 class Program;
 
+// Words the sprite sheet shows on its plates, in the design's Japanese, and where.
+struct SheetWords {
+  plat::Rect band;
+  const char* words;
+};
+extern const std::array<SheetWords, 2> kSheetWords;
+
 class TForm1 : public plat::TForm {
  public:
   explicit TForm1(Program& program);

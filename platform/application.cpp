@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/controls.h"
+#include "platform/errors.h"
 
 namespace plat {
 
@@ -28,15 +29,20 @@ std::string TApplication::Title() const {
 
 bool TApplication::HelpCommand(int command, int data) {
   if (HelpFile.empty()) return false;
-  return backend_.ShowHelp(backend_.ResolvePath(HelpFile), command, data);
+  return backend_.ShowHelp(backend_.ResolvePath(HelpFile), HelpTitle, command, data);
 }
 
 void TApplication::ShowException(const std::exception& e) {
-  std::string text = e.what();
-  // The old platform added a period unless the message ended with one already.
-  if (text.empty() || text.back() != '.') text += '.';
+  if (const auto* ours = dynamic_cast<const Exception*>(&e)) {
+    ShowMessage(ours->Shown());
+  } else {
+    ShowMessage(Message{MessageId::kPlainText, {e.what()}});
+  }
+}
+
+void TApplication::ShowMessage(const Message& message) {
   Dispatcher::ModalScope modal(dispatcher_);
-  backend_.ShowErrorBox(Title(), text);
+  backend_.ShowErrorBox(Title(), message);
 }
 
 void TApplication::Run() {

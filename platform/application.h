@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/dispatcher.h"
+#include "platform/messages.h"
 
 namespace plat {
 
@@ -27,6 +28,9 @@ class TApplication {
   // The first form created becomes the main window: closing it ends the program.
   TForm* MainForm = nullptr;
   std::string HelpFile;
+  // The help window's title, in the design's words: the caption of the menu item that
+  // opens it, which the real backend shows in the player's language as it does the item.
+  std::string HelpTitle;
 
   // The program file's name without its directory, cut at its first period, first
   // letter unchanged and the rest in lower case ("ZANDORIK.exe" -> "Zandorik").
@@ -35,8 +39,11 @@ class TApplication {
   // Hands the help file, a command and its data to the help window.
   bool HelpCommand(int command, int data);
 
-  // The error box: the exception's message followed by ".", captioned with Title().
+  // The error box: the exception's message followed by ".", captioned with Title(). A
+  // platform exception's message goes by its identifier (messages.h); any other is shown
+  // as its what() says.
   void ShowException(const std::exception& e);
+  void ShowMessage(const Message& message);
 
   // Runs a creation handler the way the platform runs it: an exception that leaves it
   // goes to the error box and window creation goes on.

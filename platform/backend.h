@@ -14,8 +14,11 @@
 #include "platform/clock.h"
 #include "platform/game_meaning.h"
 #include "platform/geometry.h"
+#include "platform/messages.h"
 
 namespace plat {
+
+class Bitmap;
 
 class TApplication;
 class TForm;
@@ -69,11 +72,15 @@ class Backend {
   // Shows a dialog modally and returns when it closes; the game window's timers and
   // paints go on meanwhile.
   virtual void ShowModal(TForm& dialog) = 0;
-  // The error box: stop icon, OK button, modal.
-  virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
-  // Opens a help file in the program's help window (not modal); a missing file is
-  // reported in that window. Returns whether the request was taken.
-  virtual bool ShowHelp(const std::string& path, int command, int data) = 0;
+  // The error box: stop icon, OK button, modal. It shows `message` (messages.h) followed
+  // by "." unless it ends with one: the headless backend records the design's words, the
+  // real one shows the message's row translated, with its arguments filled in.
+  virtual void ShowErrorBox(const std::string& title, const Message& message) = 0;
+  // Opens a help file in the program's help window (not modal), titled `title` (a
+  // caption of the main form, in the design's words); a missing file is reported in that
+  // window. Returns whether the request was taken.
+  virtual bool ShowHelp(const std::string& path, const std::string& title, int command,
+                        int data) = 0;
   // Shows the main window and dispatches events until it closes. The headless backend
   // shows it, delivers what is pending, and returns: its tests drive the loop.
   virtual void RunMessageLoop(TForm& main_form) = 0;
@@ -90,6 +97,15 @@ class Backend {
   virtual std::string ResolvePath(const std::string& name) = 0;
   // The path of the program file, from which the application title comes.
   virtual std::string ProgramPath() = 0;
+
+  // --- Words in pictures ------------------------------------------------------------
+  // `band` of `picture` holds `words` (a text of `context`, in the design's words) on a
+  // plate whose colour changes only from row to row; the plate's mask lies `mask_offset`
+  // rows below it (black where the plate is opaque). A backend that shows the player's
+  // language may write the words over in it, on the plate; by default, and in the
+  // headless backend, the picture stays exactly as it is.
+  virtual void WordsInPicture(Bitmap& /*picture*/, const Rect& /*band*/, int /*mask_offset*/,
+                              const std::string& /*context*/, const std::string& /*words*/) {}
 
   // --- Meaning ---------------------------------------------------------------------
   // Where the game tells what its drawing means (platform/game_meaning.h). By default

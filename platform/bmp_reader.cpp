@@ -393,7 +393,14 @@ Bitmap DecodeBmp(const std::uint8_t* data, std::size_t size) {
 Bitmap LoadBmpFile(const std::string& path, const std::string& shown_name) {
   const auto file = RegularFile::Open(path);
   if (!file) throw EFOpenError(shown_name);
-  return DecodeFrom(*file);
+  // The decoder knows no file: its errors are raised again naming this one.
+  try {
+    return DecodeFrom(*file);
+  } catch (const EInvalidGraphic&) {
+    throw EInvalidGraphic(shown_name);
+  } catch (const EReadError&) {
+    throw EReadError(shown_name);
+  }
 }
 
 }  // namespace plat

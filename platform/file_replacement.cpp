@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/backend.h"
+#include "platform/errors.h"
 #include "platform/file_descriptor.h"
 #include "platform/untyped_file.h"
 
@@ -48,10 +49,10 @@ std::string FollowLinks(std::string path) {
     const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
     if (length < 0) {
       if (errno == EINVAL || errno == ENOENT) return path;  // not a link, or nothing there
-      RaiseIoErrorFromErrno();
+      RaiseIoErrorFromErrno({});
     }
     if (hops == kMostLinks || static_cast<std::size_t>(length) == sizeof target) {
-      RaiseIoError(kInvalidPath);
+      RaiseIoError(kInvalidPath, {});
     }
     const std::string link(target, static_cast<std::size_t>(length));
     path = link.front() == '/' ? link : DirectoryOf(path) + "/" + link;
@@ -65,15 +66,15 @@ void WriteAll(int fd, const void* data, std::size_t size, off_t at) {
     const ssize_t n = ::pwrite(fd, bytes + done, size - done, at + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      RaiseIoErrorFromErrno();
+      RaiseIoErrorFromErrno({});
     }
-    if (n == 0) RaiseIoError(kDiskFull);
+    if (n == 0) RaiseIoError(kDiskFull, {});
     done += static_cast<std::size_t>(n);
   }
 }
 
 void SyncOrRaise(int fd) {
-  if (::fsync(fd) != 0) RaiseIoErrorFromErrno();
+  if (::fsync(fd) != 0) RaiseIoErrorFromErrno({});
 }
 
 // The present file, opened for writing and locked, with what it was when opened.
@@ -88,18 +89,18 @@ std::optional<PresentFile> OpenPresentFile(const std::string& path) {
   struct stat before {};
   if (::lstat(path.c_str(), &before) != 0) {
     if (errno == ENOENT) return std::nullopt;
-    RaiseIoErrorFromErrno();
+    RaiseIoErrorFromErrno({});
   }
-  if (!S_ISREG(before.st_mode)) RaiseIoError(kAccessDenied);
+  if (!S_ISREG(before.st_mode)) RaiseIoError(kAccessDenied, {});
   PresentFile present;
   present.fd = FileDescriptor(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
   if (!present.fd.IsOpen()) {
     if (errno == ENOENT) return std::nullopt;  // gone since: the save creates it
-    RaiseIoErrorFromErrno();
+    RaiseIoErrorFromErrno({});
   }
-  if (::fstat(present.fd.get(), &present.info) != 0) RaiseIoErrorFromErrno();
-  if (!S_ISREG(present.info.st_mode)) RaiseIoError(kAccessDenied);
-  LockOpenFile(present.fd.get(), true);
+  if (::fstat(present.fd.get(), &present.info) != 0) RaiseIoErrorFromErrno({});
+  if (!S_ISREG(present.info.st_mode)) RaiseIoError(kAccessDenied, {});
+  LockOpenFile(present.fd.get(), true, {});
   return present;
 }
 
@@ -114,7 +115,7 @@ struct NewFile {
 NewFile CreateBeside(const std::string& directory, const std::string& base, mode_t mode) {
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     std::uint64_t random = 0;
-    if (::getrandom(&random, sizeof random, 0) != sizeof random) RaiseIoErrorFromErrno();
+    if (::getrandom(&random, sizeof random, 0) != sizeof random) RaiseIoErrorFromErrno({});
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random));
     NewFile created;
@@ -124,7 +125,7 @@ NewFile CreateBeside(const std::string& directory, const std::string& base, mode
     created.error = created.fd.IsOpen() ? 0 : errno;
     if (created.error != EEXIST) return created;
   }
-  RaiseIoError(kAccessDenied);
+  RaiseIoError(kAccessDenied, {});
 }
 
 bool DirectoryRefusesNewFiles(int err) {
@@ -135,7 +136,7 @@ bool DirectoryRefusesNewFiles(int err) {
 // then the file cut to their length, then a sync.
 void WriteInPlace(const PresentFile& present, const void* data, std::size_t size) {
   WriteAll(present.fd.get(), data, size, 0);
-  if (::ftruncate(present.fd.get(), static_cast<off_t>(size)) != 0) RaiseIoErrorFromErrno();
+  if (::ftruncate(present.fd.get(), static_cast<off_t>(size)) != 0) RaiseIoErrorFromErrno({});
   SyncOrRaise(present.fd.get());
 }
 
@@ -143,8 +144,8 @@ void WriteInPlace(const PresentFile& present, const void* data, std::size_t size
 // may give them (only a privileged one may give a file away), then the permission bits
 // (after the owner, whose change would clear set-id bits).
 void TakeOnIdentity(int fd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) RaiseIoErrorFromErrno();
-  if (::fchmod(fd, old.st_mode & 07777) != 0) RaiseIoErrorFromErrno();
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) RaiseIoErrorFromErrno({});
+  if (::fchmod(fd, old.st_mode & 07777) != 0) RaiseIoErrorFromErrno({});
 }
 
 void SyncDirectoryQuietly(const std::string& directory) {
@@ -152,11 +153,9 @@ void SyncDirectoryQuietly(const std::string& directory) {
   if (dir.IsOpen()) ::fsync(dir.get());
 }
 
-}  // namespace
-
-void ReplaceFileContents(Backend& backend, const std::string& name, const void* data,
-                         std::size_t size) {
-  if (name.empty()) RaiseIoError(kInvalidPath);
+// The steps raise their I/O errors unnamed; ReplaceFileContents names the file in them.
+void ReplaceUnnamed(Backend& backend, const std::string& name, const void* data, std::size_t size) {
+  if (name.empty()) RaiseIoError(kInvalidPath, {});
   const std::string path = FollowLinks(backend.ResolvePath(name));
   const std::string directory = DirectoryOf(path);
   const std::optional<PresentFile> present = OpenPresentFile(path);
@@ -172,21 +171,32 @@ void ReplaceFileContents(Backend& backend, const std::string& name, const void* 
       WriteInPlace(*present, data, size);
       return;
     }
-    RaiseIoError(IoCodeFromErrno(created.error));
+    RaiseIoError(IoCodeFromErrno(created.error), {});
   }
   try {
     if (present) TakeOnIdentity(created.fd.get(), present->info);
     WriteAll(created.fd.get(), data, size, 0);
     SyncOrRaise(created.fd.get());
     // Closed by hand: a failed close may mean the data never reached the disk.
-    if (::close(created.fd.Release()) != 0 && errno != EINTR) RaiseIoErrorFromErrno();
-    if (::rename(created.path.c_str(), path.c_str()) != 0) RaiseIoErrorFromErrno();
+    if (::close(created.fd.Release()) != 0 && errno != EINTR) RaiseIoErrorFromErrno({});
+    if (::rename(created.path.c_str(), path.c_str()) != 0) RaiseIoErrorFromErrno({});
   } catch (...) {
     ::unlink(created.path.c_str());
     throw;
   }
   // The new file is in place: what follows only makes it last, and cannot undo it.
   SyncDirectoryQuietly(directory);
+}
+
+}  // namespace
+
+void ReplaceFileContents(Backend& backend, const std::string& name, const void* data,
+                         std::size_t size) {
+  try {
+    ReplaceUnnamed(backend, name, data, size);
+  } catch (const EInOutError& e) {
+    throw EInOutError(e.ErrorCode, name);
+  }
 }
 
 }  // namespace plat

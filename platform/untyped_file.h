@@ -49,11 +49,14 @@ constexpr int kDiskFull = 101;
 constexpr int kFileNotOpen = 103;
 }  // namespace io_code
 
+// The message of `code` in the design's words (errors.h: IoErrorOf).
 std::string IoErrorMessage(int code);
 int IoCodeFromErrno(int err);
-[[noreturn]] void RaiseIoError(int code);
+// Raises EInOutError with `code`; `file` is the file's name as the caller gave it, which
+// the translated messages name.
+[[noreturn]] void RaiseIoError(int code, const std::string& file);
 // Raises the code that the current errno maps to.
-[[noreturn]] void RaiseIoErrorFromErrno();
+[[noreturn]] void RaiseIoErrorFromErrno(const std::string& file);
 
 class UntypedFile {
  public:
@@ -82,11 +85,12 @@ class UntypedFile {
   const std::string& Path() const { return path_; }
 
  private:
+  std::string name_;  // as the caller named it, for the messages
   std::string path_;
   int fd_ = -1;
 };
 
 // The lock of UntypedFile::Lock on any open file descriptor.
-bool LockOpenFile(int fd, bool exclusive);
+bool LockOpenFile(int fd, bool exclusive, const std::string& file);
 
 }  // namespace plat

@@ -41,6 +41,9 @@ inline constexpr plat::Rect kBigWinNotice{138, 500, 290, 48};
 inline constexpr plat::Rect kSaveNotice{430, 300, 148, 48};
 inline constexpr plat::Rect kLoadNotice{430, 400, 148, 48};
 inline constexpr int kNoticeMaskOffset = 50;
+// The line of words beneath SAVE and LOAD on their plates.
+inline constexpr plat::Rect kSaveNoticeWords{436, 331, 136, 12};
+inline constexpr plat::Rect kLoadNoticeWords{436, 431, 136, 12};
 
 // The title, its mask 100 rows below.
 inline constexpr plat::Rect kTitle{2, 600, 580, 96};

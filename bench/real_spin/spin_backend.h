@@ -60,11 +60,11 @@ class SpinBackend final : public plat::Backend {
   void FormDestroyed(plat::TForm& form) override { real_.FormDestroyed(form); }
   void CloseForm(plat::TForm& form) override { real_.CloseForm(form); }
   void ShowModal(plat::TForm& dialog) override { real_.ShowModal(dialog); }
-  void ShowErrorBox(const std::string& title, const std::string& text) override {
-    real_.ShowErrorBox(title, text);
+  void ShowErrorBox(const std::string& title, const plat::Message& message) override {
+    real_.ShowErrorBox(title, message);
   }
-  bool ShowHelp(const std::string& path, int command, int data) override {
-    return real_.ShowHelp(path, command, data);
+  bool ShowHelp(const std::string& path, const std::string& title, int command, int data) override {
+    return real_.ShowHelp(path, title, command, data);
   }
   void RunMessageLoop(plat::TForm& main_form) override { real_.RunMessageLoop(main_form); }
   bool PlaySound(const std::string& path, bool loop, bool async) override;

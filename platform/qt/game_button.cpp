@@ -44,16 +44,25 @@ void GameButton::focusInEvent(QFocusEvent* event) {
   if (by_player && on_focus_by_player) on_focus_by_player();
 }
 
-QString GameButton::KeyTip(char letter) {
-  return QCoreApplication::translate("GameButton",
-                                     "Key %1 presses this button from anywhere in the window")
-      .arg(QChar::fromLatin1(letter));
+QString GameButton::KeyTip(const QString& does, char letter) {
+  const QString key = QChar::fromLatin1(letter);
+  if (does.isEmpty()) return QCoreApplication::translate("GameButton", "Key %1").arg(key);
+  //: %1 says what the button does; %2 is its key, which presses it from anywhere in the
+  //: game window.
+  return QCoreApplication::translate("GameButton", "%1 (key %2)").arg(does, key);
+}
+
+bool GameButton::event(QEvent* event) {
+  // The tip says what the button does (its accessible description, given by whoever
+  // describes the game) before its key, as it is when the tip is asked for.
+  if (event->type() == QEvent::ToolTip && key_) setToolTip(KeyTip(accessibleDescription(), key_));
+  return QPushButton::event(event);
 }
 
 void GameButton::ShowKey(char letter) {
   if (letter == key_) return;
   key_ = letter;
-  setToolTip(letter ? KeyTip(letter) : QString());
+  setToolTip(letter ? KeyTip(accessibleDescription(), letter) : QString());
 }
 
 }  // namespace qtui

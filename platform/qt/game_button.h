@@ -24,10 +24,12 @@ class GameButton : public QPushButton {
   // The letter that presses the button from anywhere in its window (0 for none), shown
   // in the tooltip; setting the one it has changes nothing.
   void ShowKey(char letter);
-  // The tooltip's text for a letter key, in the player's language.
-  static QString KeyTip(char letter);
+  // The tooltip's text, in the player's language: what the button does (`does`, may be
+  // empty), then its letter key.
+  static QString KeyTip(const QString& does, char letter);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

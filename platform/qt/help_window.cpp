@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/qt/design_texts.h"
 #include "platform/qt/help_document.h"
 #include "platform/qt/help_file_reader.h"
 
@@ -52,23 +51,22 @@ void HelpWindow::ShowFile(const std::string& path, int menu_bottom, const QStrin
   if (read.outcome == HelpFileRead::Outcome::kRead) {
     browser_->setSource(QUrl());
     browser_->setHtml(html);
-    const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? name : ShownHelpTitle(title));
+    ApplyTitle(name);
   } else {
     // Better than reading any file: one larger or more intricate than a help file can
     // need is refused, with the reason, before it is read or laid out (see
     // help_file_reader.h).
-    const char* text = QT_TRANSLATE_NOOP("HelpWindow", "ヘルプファイル %1 が見つかりません");
+    const char* text = QT_TRANSLATE_NOOP("HelpWindow", "The help file %1 was not found.");
     if (read.outcome == HelpFileRead::Outcome::kTooLarge) {
-      text = QT_TRANSLATE_NOOP("HelpWindow", "ヘルプファイル %1 は大きすぎて表示できません");
+      text = QT_TRANSLATE_NOOP("HelpWindow", "The help file %1 is too large to show.");
     } else if (read.outcome == HelpFileRead::Outcome::kTooComplex) {
-      text = QT_TRANSLATE_NOOP("HelpWindow", "ヘルプファイル %1 は複雑すぎて表示できません");
+      text = QT_TRANSLATE_NOOP("HelpWindow", "The help file %1 is too intricate to show.");
     }
     browser_->setSource(QUrl());
     browser_->setHtml(
         QStringLiteral("<p>%1</p>")
             .arg(QCoreApplication::translate("HelpWindow", text).arg(name).toHtmlEscaped()));
-    setWindowTitle(name);
+    ApplyTitle(name);
   }
   browser_->verticalScrollBar()->setValue(0);
   browser_->horizontalScrollBar()->setValue(0);
@@ -81,6 +79,14 @@ void HelpWindow::ShowFile(const std::string& path, int menu_bottom, const QStrin
     browser_->scrollToAnchor(section);
     break;
   }
+}
+
+void HelpWindow::UseTitle(const QString& title) {
+  title_ = title;
+}
+
+void HelpWindow::ApplyTitle(const QString& file_name) {
+  setWindowTitle(title_.isEmpty() ? file_name : title_);
 }
 
 bool HelpWindow::HasAnchor(const QString& name) const {

@@ -28,6 +28,9 @@ class HelpWindow : public QWidget {
   // `menu_bottom` pixels below the top of its client area. A file a help file cannot be
   // (help_file_reader.h) is reported in the window like a missing one, with the reason.
   void ShowFile(const std::string& path, int menu_bottom, const QStringList& sections = {});
+  // The window's title from the next ShowFile on (the menu item that opens it, as the
+  // player reads it); without one, the file's name.
+  void UseTitle(const QString& title);
   QString ShownText() const;
   // The text at the top of what the window shows.
   QString TopLineText() const;
@@ -43,9 +46,11 @@ class HelpWindow : public QWidget {
  private:
   void PlaceByGame(int menu_bottom);
   bool HasAnchor(const QString& name) const;
+  void ApplyTitle(const QString& file_name);
 
   QTextBrowser* browser_;
   bool placed_ = false;
+  QString title_;
 };
 
 }  // namespace qtui

@@ -17,6 +17,7 @@
 #include "platform/qt/backend_state.h"
 #include "platform/qt/design_texts.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/plate_words.h"
 #include "platform/qt/teardown_watchdog.h"
 #include "platform/qt/window_system.h"
 #include "platform/wav_reader.h"
@@ -336,10 +337,10 @@ void QtBackend::ShowModal(plat::TForm& dialog) {
   box->hide();
 }
 
-void QtBackend::ShowErrorBox(const std::string& title, const std::string& text) {
+void QtBackend::ShowErrorBox(const std::string& title, const plat::Message& message) {
   State& s = *state_;
-  // In the player's language; the game's message is in the design's words.
-  const QString shown = ShownErrorText(text);
+  // In the player's language, from the message's identifier and arguments.
+  const QString shown = ShownMessage(message);
   if (s.error_box_hook) {
     s.error_box_hook(title, shown.toStdString());
     return;
@@ -358,7 +359,8 @@ void QtBackend::ShowErrorBox(const std::string& title, const std::string& text) 
   box.exec();
 }
 
-bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/) {
+bool QtBackend::ShowHelp(const std::string& path, const std::string& title, int /*command*/,
+                         int /*data*/) {
   // Every command opens the file at its start: the game asks only for its contents.
   State& s = *state_;
   FormWindow* main =
@@ -369,8 +371,21 @@ bool QtBackend::ShowHelp(const std::string& path, int /*command*/, int /*data*/)
   // in English); a language without a section of its own reads the English one.
   QStringList sections{QString::fromStdString(s.translations.Language())};
   if (s.translations.Language() != kDesignLanguage) sections << QLatin1String(kFallbackLanguage);
+  // Titled as the menu item that opened it, in the player's language.
+  const std::string form_name =
+      s.application && s.application->MainForm ? s.application->MainForm->Name : std::string();
+  s.help->UseTitle(ShownCaption(form_name, title));
   s.help->ShowFile(path, menu_bottom, sections);
   return true;
+}
+
+void QtBackend::WordsInPicture(plat::Bitmap& picture, const plat::Rect& band, int mask_offset,
+                               const std::string& context, const std::string& words) {
+  // Under the design's language the picture says it already.
+  if (state_->translations.Language() == kDesignLanguage) return;
+  const QString shown = ShownCaption(context, words);
+  if (shown == QString::fromStdString(words)) return;
+  WriteWordsOnPlate(picture, band, mask_offset, shown);
 }
 
 void QtBackend::RunMessageLoop(plat::TForm& main_form) {

@@ -60,8 +60,10 @@ class QtBackend final : public plat::Backend {
   void FormDestroyed(plat::TForm& form) override;
   void CloseForm(plat::TForm& form) override;
   void ShowModal(plat::TForm& dialog) override;
-  void ShowErrorBox(const std::string& title, const std::string& text) override;
-  bool ShowHelp(const std::string& path, int command, int data) override;
+  void ShowErrorBox(const std::string& title, const plat::Message& message) override;
+  bool ShowHelp(const std::string& path, const std::string& title, int command, int data) override;
+  void WordsInPicture(plat::Bitmap& picture, const plat::Rect& band, int mask_offset,
+                      const std::string& context, const std::string& words) override;
   void RunMessageLoop(plat::TForm& main_form) override;
   bool PlaySound(const std::string& path, bool loop, bool async) override;
   std::string ResolvePath(const std::string& name) override;

@@ -230,12 +230,13 @@ void SimBackend::ShowModal(plat::TForm& dialog) {
   dialog.Visible = false;
 }
 
-void SimBackend::ShowErrorBox(const std::string& title, const std::string& text) {
-  error_boxes.push_back(ErrorBox{now_, title, text});
+void SimBackend::ShowErrorBox(const std::string& title, const plat::Message& message) {
+  error_boxes.push_back(ErrorBox{now_, title, plat::WithFinalPeriod(message.Text()), message});
 }
 
-bool SimBackend::ShowHelp(const std::string& path, int command, int data) {
-  help_requests.push_back(HelpRequest{path, command, data});
+bool SimBackend::ShowHelp(const std::string& path, const std::string& title, int command,
+                          int data) {
+  help_requests.push_back(HelpRequest{path, title, command, data});
   return true;
 }
 

@@ -29,11 +29,13 @@ using plat::Rect;
 struct ErrorBox {
   std::int64_t at = 0;
   std::string title;
-  std::string text;
+  std::string text;       // the design's words and the box's final period
+  plat::Message message;  // what the box was given
 };
 
 struct HelpRequest {
   std::string path;
+  std::string title;
   int command = 0;
   int data = 0;
 };
@@ -118,8 +120,8 @@ class SimBackend : public plat::Backend {
   void FormDestroyed(plat::TForm& form) override { pending_paint_.erase(&form); }
   void CloseForm(plat::TForm& form) override;
   void ShowModal(plat::TForm& dialog) override;
-  void ShowErrorBox(const std::string& title, const std::string& text) override;
-  bool ShowHelp(const std::string& path, int command, int data) override;
+  void ShowErrorBox(const std::string& title, const plat::Message& message) override;
+  bool ShowHelp(const std::string& path, const std::string& title, int command, int data) override;
   void RunMessageLoop(plat::TForm& main_form) override;
   bool PlaySound(const std::string& path, bool loop, bool async) override;
   std::string ResolvePath(const std::string& name) override;

@@ -32,6 +32,8 @@ TEST(MenuCommandsTest, NewGameWithoutAScoreFileChangesNothingEveryTime) {
     run.sim.Advance(100);
     ASSERT_EQ(run.sim.error_boxes.size(), attempt + 1u);
     EXPECT_EQ(run.sim.error_boxes.back().text, "ﾌｧｲﾙが見つかりません.");
+    // The message names the file the game asked for, for the translations that show it.
+    EXPECT_EQ(run.sim.error_boxes.back().message.arguments, std::vector<std::string>{"pts.dat"});
     EXPECT_TRUE(SameState(run.state(), state));
     EXPECT_EQ(run.surface().Pixels(), pixels);
     EXPECT_EQ(run.form().Height(), 430);

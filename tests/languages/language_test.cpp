@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/start_problem.h"
@@ -69,41 +70,61 @@ bool HasJapanese(const std::string& text) {
 
 // What the player reads, in one language.
 struct Expected {
+  std::string title;              // the game window's
   std::vector<std::string> menu;  // game, gamestart, gameload, gamesave, gameend, K1, N2, K2
   std::string sheet_error;
   std::string version_title;
-  std::string help_title;
-  std::string help_top;  // the heading the help window opens at
+  std::string help_title;  // the help item's caption, as the menu shows it
+  std::string help_top;    // the heading the help window opens at
 };
 
-const Expected kJapanese{{"ゲーム(&G)", "ゲーム開始(&N)", "ロード(&L)", "セーブ(&S)",
+// The design's title stays under Japanese and the C locale; other languages name the game.
+const Expected kJapanese{"Form1",
+                         {"ゲーム(&G)", "ゲーム開始(&N)", "ロード(&L)", "セーブ(&S)",
                           "ゲーム終了(&X)", "ヘルプ(&H)", "バージョン(&V)", "ZANDORIK99ﾍﾙﾌﾟ"},
                          "ﾌｧｲﾙ slot20.bmp は開けません.",
                          "ﾊﾞｰｼﾞｮﾝ情報",
-                         "ZANDORIK ヘルプ",
+                         "ZANDORIK99ﾍﾙﾌﾟ",
                          "ZANDORIK ヘルプ"};
 const Expected kEnglish{
+    "ZANDORIK",
     {"&Game", "&New game", "&Load", "&Save", "E&xit", "&Help", "&Version", "ZANDORIK99 Help"},
-    "Cannot open the file slot20.bmp.",
+    "The file slot20.bmp cannot be opened.",
     "Version information",
-    "ZANDORIK Help",
+    "ZANDORIK99 Help",
     "ZANDORIK — English"};
-const Expected kGerman{{"&Spiel", "&Neues Spiel", "&Laden", "&Speichern", "&Beenden", "&Hilfe",
+const Expected kGerman{"ZANDORIK",
+                       {"&Spiel", "&Neues Spiel", "&Laden", "&Speichern", "&Beenden", "&Hilfe",
                         "&Version", "ZANDORIK99-Hilfe"},
                        "Die Datei slot20.bmp kann nicht geöffnet werden.",
                        "Versionsinformation",
-                       "ZANDORIK-Hilfe",
-                       "ZANDORIK — English"};  // no German section: the English one
+                       "ZANDORIK99-Hilfe",
+                       "ZANDORIK — Deutsch"};
+const Expected kFrench{"ZANDORIK",
+                       {"&Jeu", "&Nouvelle partie", "&Charger", "&Enregistrer", "&Quitter", "&Aide",
+                        "&Version", "Aide de ZANDORIK99"},
+                       "Le fichier slot20.bmp ne peut pas être ouvert.",
+                       "Informations de version",
+                       "Aide de ZANDORIK99",
+                       "ZANDORIK — Français"};
 
-// Every message the platform raises, as the error box gets it.
-std::vector<std::string> PlatformMessages() {
-  std::vector<std::string> messages;
+// Every message the platform raises, as the error box gets it, on the files the game
+// names.
+std::vector<plat::Message> PlatformMessages() {
+  std::vector<plat::Message> messages;
   for (int code : {2, 3, 4, 5, 100, 101, 106, 31, 32, 103})
-    messages.push_back(plat::IoErrorMessage(code) + ".");
-  messages.push_back(plat::EFOpenError("slot20.bmp").Message() + ".");
-  messages.push_back(plat::EInvalidGraphic().Message() + ".");
-  messages.push_back(plat::EReadError().Message() + ".");
+    messages.push_back(plat::EInOutError(code, "pts.dat").Shown());
+  messages.push_back(plat::EFOpenError("slot20.bmp").Shown());
+  messages.push_back(plat::EInvalidGraphic("slot20.bmp").Shown());
+  messages.push_back(plat::EReadError("slot20.bmp").Shown());
   return messages;
+}
+
+// The design's words of those, as the error box shows them.
+std::vector<std::string> DesignTexts(const std::vector<plat::Message>& messages) {
+  std::vector<std::string> texts;
+  for (const plat::Message& m : messages) texts.push_back(plat::WithFinalPeriod(m.Text()));
+  return texts;
 }
 
 // What the launcher may tell the game at its start, and the error box's text for it in
@@ -120,17 +141,17 @@ const std::vector<StartProblem> kStartProblems{
      "No home folder is set. Playing from the installed data."},
     {"folder /home/ann/.local/share/zandorik",
      "ｹﾞｰﾑﾌｫﾙﾀﾞ /home/ann/.local/share/zandorik を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます.",
-     "The game folder /home/ann/.local/share/zandorik cannot be made. Playing from the "
+     "The game folder /home/ann/.local/share/zandorik could not be created. Playing from the "
      "installed data."},
     {"files /home/ann/.local/share/zandorik",
      "ｹﾞｰﾑﾌｫﾙﾀﾞ /home/ann/.local/share/zandorik にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます.",
-     "Files cannot be made in the game folder /home/ann/.local/share/zandorik. Playing from "
-     "the installed data."},
+     "The game’s files could not be created in the game folder "
+     "/home/ann/.local/share/zandorik. Playing from the installed data."},
     {"folder /home/%1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます/\xff.d",
      "ｹﾞｰﾑﾌｫﾙﾀﾞ /home/%1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます/\uFFFD.d を作れません. "
      "ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます.",
-     "The game folder /home/%1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます/\uFFFD.d cannot be made. "
-     "Playing from the installed data."},
+     "The game folder /home/%1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます/\uFFFD.d could not be "
+     "created. Playing from the installed data."},
 };
 
 struct Seen {
@@ -176,7 +197,7 @@ Seen Play(const Locale& locale) {
     seen.help_title = probe.HelpTitle();
     seen.help_top = probe.HelpTopLine();
     rp.error_boxes.clear();
-    for (const std::string& m : PlatformMessages()) rp.backend.ShowErrorBox("Zandorik", m);
+    for (const plat::Message& m : PlatformMessages()) rp.backend.ShowErrorBox("Zandorik", m);
     for (const auto& e : rp.error_boxes) seen.messages.push_back(e.text);
     rp.error_boxes.clear();
     for (const StartProblem& problem : kStartProblems) ShowStartProblem(rp.p(), problem.told);
@@ -188,7 +209,7 @@ Seen Play(const Locale& locale) {
 
 void ExpectShows(const Seen& seen, const Expected& want, const char* locale) {
   SCOPED_TRACE(locale);
-  EXPECT_EQ(seen.title, "Form1");  // in every language
+  EXPECT_EQ(seen.title, want.title);
   EXPECT_EQ(seen.menu, want.menu);
   ASSERT_EQ(seen.start_errors.size(), 1u);
   EXPECT_EQ(seen.start_errors[0], want.sheet_error);
@@ -210,7 +231,7 @@ TEST(Language, TheCLocaleAndJapaneseShowTheGamesOwnTexts) {
                                         "1999年12月 ZANDORIK制作室", "OK"}))
         << l.name;
     // Word for word what the platform raised.
-    EXPECT_EQ(seen.messages, PlatformMessages()) << l.name;
+    EXPECT_EQ(seen.messages, DesignTexts(PlatformMessages())) << l.name;
     std::vector<std::string> japanese;
     for (const StartProblem& problem : kStartProblems) japanese.push_back(problem.japanese);
     EXPECT_EQ(seen.start_problems, japanese) << l.name;
@@ -219,7 +240,7 @@ TEST(Language, TheCLocaleAndJapaneseShowTheGamesOwnTexts) {
 
 TEST(Language, AnEnglishDesktopReadsEveryTextInEnglish) {
   for (const Locale& l : {Locale{"en_US.UTF-8", nullptr, "en_US.UTF-8", nullptr},
-                          Locale{"fr_FR.UTF-8, no French", nullptr, "fr_FR.UTF-8", nullptr}}) {
+                          Locale{"es_ES.UTF-8, no Spanish", nullptr, "es_ES.UTF-8", nullptr}}) {
     const Seen seen = Play(l);
     EXPECT_EQ(seen.language, "en") << l.name;
     ExpectShows(seen, kEnglish, l.name);
@@ -228,7 +249,7 @@ TEST(Language, AnEnglishDesktopReadsEveryTextInEnglish) {
                                         "December 1999, ZANDORIK Studio", "OK"}))
         << l.name;
     // Each message a whole English sentence that names its file; none left in Japanese.
-    const std::vector<std::string> raised = PlatformMessages();
+    const std::vector<std::string> raised = DesignTexts(PlatformMessages());
     ASSERT_EQ(seen.messages.size(), raised.size());
     for (std::size_t i = 0; i < raised.size(); ++i) {
       const std::string& m = seen.messages[i];
@@ -238,22 +259,35 @@ TEST(Language, AnEnglishDesktopReadsEveryTextInEnglish) {
           << m;
       EXPECT_EQ(m.back(), '.') << m;
     }
-    EXPECT_EQ(seen.messages[0], "The score file pts.dat was not found.");
-    EXPECT_EQ(seen.messages[9], "I/O error 103 on the score file pts.dat.");
+    EXPECT_EQ(seen.messages[0], "The file pts.dat was not found.");
+    EXPECT_EQ(seen.messages[9], "I/O error 103 on the file pts.dat.");
     std::vector<std::string> english;
     for (const StartProblem& problem : kStartProblems) english.push_back(problem.english);
     EXPECT_EQ(seen.start_problems, english) << l.name;
   }
 }
 
-TEST(Language, GermanNeedsNoCodeOfItsOwn) {
-  const Seen seen = Play(Locale{"de_DE.UTF-8", nullptr, "de_DE.UTF-8", nullptr});
-  EXPECT_EQ(seen.language, "de");
-  ExpectShows(seen, kGerman, "de_DE.UTF-8");
-  for (const std::string& m : seen.messages) EXPECT_FALSE(HasJapanese(m)) << m;
-  ASSERT_EQ(seen.start_problems.size(), kStartProblems.size());
-  for (std::size_t i = 0; i + 1 < kStartProblems.size(); ++i)  // the last path is Japanese
-    EXPECT_FALSE(HasJapanese(seen.start_problems[i])) << seen.start_problems[i];
+// German and French, built by the same steps as any added language (a .ts file and a
+// section of the help file), read every text in their language, every message naming its
+// file.
+TEST(Language, GermanAndFrenchNeedNoCodeOfTheirOwn) {
+  for (const auto& [locale, want, language] :
+       {std::tuple{Locale{"de_DE.UTF-8", nullptr, "de_DE.UTF-8", nullptr}, kGerman, "de"},
+        std::tuple{Locale{"fr_FR.UTF-8", nullptr, "fr_FR.UTF-8", nullptr}, kFrench, "fr"}}) {
+    const Seen seen = Play(locale);
+    EXPECT_EQ(seen.language, language);
+    ExpectShows(seen, want, locale.name);
+    ASSERT_EQ(seen.messages.size(), PlatformMessages().size());
+    for (const std::string& m : seen.messages) {
+      EXPECT_FALSE(HasJapanese(m)) << m;
+      EXPECT_TRUE(m.find("pts.dat") != std::string::npos ||
+                  m.find("slot20.bmp") != std::string::npos)
+          << m;
+    }
+    ASSERT_EQ(seen.start_problems.size(), kStartProblems.size());
+    for (std::size_t i = 0; i + 1 < kStartProblems.size(); ++i)  // the last path is Japanese
+      EXPECT_FALSE(HasJapanese(seen.start_problems[i])) << seen.start_problems[i];
+  }
 }
 
 }  // namespace

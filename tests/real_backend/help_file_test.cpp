@@ -152,7 +152,8 @@ TEST(HelpFile, WhatIsReadAndWhatIsRefused) {
 TEST(HelpFile, TheGamesOwnHelpFileIsFarWithinTheLimits) {
   const auto bytes = testing_support::ReadBytes(ZANDORIK_DATA_DIR "/ZANDORIK.HLP");
   const qtui::HtmlShape shape = qtui::MeasureHtml(std::string(bytes.begin(), bytes.end()));
-  EXPECT_LE(bytes.size() * 4, qtui::kMostHelpBytes);
+  // Its four languages take more than a quarter of the bytes, but at most half of them.
+  EXPECT_LE(bytes.size() * 2, qtui::kMostHelpBytes);
   EXPECT_LE(shape.deepest * 4, qtui::kMostHelpNesting);
   EXPECT_LE(shape.elements * 4, qtui::kMostHelpElements);
   EXPECT_GT(shape.elements, 100);  // it was measured at all
@@ -177,13 +178,13 @@ TEST(HelpFile, TheWindowSaysWhyAndFindsTheFileInAnyFolder) {
       EXPECT_TRUE(probe.HelpShown());
       EXPECT_NE(probe.HelpText().find(text), std::string::npos) << probe.HelpText();
     };
-    shows("ヘルプファイル ZANDORIK.HLP は複雑すぎて表示できません");
+    shows("The help file ZANDORIK.HLP is too intricate to show.");
     // Measured once parsed: a padding no layout gets through.
     WriteText(rp.dir.File("ZANDORIK.HLP"),
               "<table cellpadding=100000000><tr><td>x</td></tr></table>");
-    shows("ヘルプファイル ZANDORIK.HLP は複雑すぎて表示できません");
+    shows("The help file ZANDORIK.HLP is too intricate to show.");
     WriteText(rp.dir.File("ZANDORIK.HLP"), "<html><body>" + std::string(qtui::kMostHelpBytes, 'x'));
-    shows("ヘルプファイル ZANDORIK.HLP は大きすぎて表示できません");
+    shows("The help file ZANDORIK.HLP is too large to show.");
     {
       real_test::InDirectory there(odd);
       shows("BET を押してから START。");

@@ -220,8 +220,7 @@ TEST(RealWindow, HelpWindow) {
     rp.p().Application.HelpFile = "ZANDORIK.HLP";
     EXPECT_TRUE(rp.p().Application.HelpCommand(plat::HELP_CONTENTS, 0));
     EXPECT_TRUE(probe.HelpShown());
-    EXPECT_NE(probe.HelpText().find("ヘルプファイル ZANDORIK.HLP が見つかりません"),
-              std::string::npos)
+    EXPECT_NE(probe.HelpText().find("The help file ZANDORIK.HLP was not found."), std::string::npos)
         << probe.HelpText();
 
     testing_support::WriteBytes(rp.dir.File("ZANDORIK.HLP"), [] {

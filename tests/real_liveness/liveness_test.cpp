@@ -239,9 +239,9 @@ TEST(RealLiveness, ThroughHelpFilesNoHelpNeeds) {
   };
   const Case cases[] = {
       {"62 KB of nested divs", [&](const std::string& p) { text(p, divs(62 * 1024)); },
-       "は複雑すぎて表示できません"},
+       "is too intricate to show"},
       {"250 KB of nested divs", [&](const std::string& p) { text(p, divs(250 * 1024)); },
-       "は大きすぎて表示できません"},
+       "is too large to show"},
       {"100 MB of text",
        [](const std::string& p) {
          // Written a megabyte at a time, so that the test's own memory stays low too.
@@ -249,14 +249,14 @@ TEST(RealLiveness, ThroughHelpFilesNoHelpNeeds) {
          const std::string megabyte(1 << 20, 'x');
          for (int i = 0; i < 100; ++i) out << megabyte;
        },
-       "は大きすぎて表示できません"},
+       "is too large to show"},
       {"2 GB, sparse",
        [](const std::string& p) {
          const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
          ASSERT_EQ(::ftruncate(fd, 2LL << 30), 0);
          ::close(fd);
        },
-       "は大きすぎて表示できません"},
+       "is too large to show"},
       {"the largest plain text shown",
        [&](const std::string& p) {
          std::string s = "<html><body>";
@@ -301,7 +301,7 @@ TEST(RealLiveness, ThroughHelpFilesNoHelpNeeds) {
           EXPECT_LT(most, kPingAnsweredWithinMs) << pings.size() << " pings";
           // A refused file costs next to nothing; one shown costs its document.
           const long grown_kb = PeakResidentKb() - peak_before;
-          if (std::string(c.shown).find("すぎて") != std::string::npos) {
+          if (std::string(c.shown).find("to show") != std::string::npos) {
             EXPECT_LT(grown_kb, 16 * 1024) << "kB more at the peak";
           }
           std::printf("%s: %zu pings, the slowest answered in %.1f ms; peak %+ld kB\n", c.what,

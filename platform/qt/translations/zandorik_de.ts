@@ -12,95 +12,117 @@
         <translation>ZANDORIK ’99</translation>
     </message>
     <message>
-        <source>Verｓｉｏｎ&#x3000;1.0</source>
-        <translation>Version 1.0</translation>
-    </message>
-    <message>
         <source>1999年12月 ZANDORIK制作室</source>
         <translation>Dezember 1999, ZANDORIK-Studio</translation>
+    </message>
+    <message>
+        <source>Verｓｉｏｎ&#x3000;1.0</source>
+        <translation>Version 1.0</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>ﾌｧｲﾙが見つかりません</source>
-        <extracomment>I/O code 2. Only the score file pts.dat raises the file errors.</extracomment>
-        <translation>Die Spielstanddatei pts.dat wurde nicht gefunden</translation>
+        <comment>kFileNotFound</comment>
+        <extracomment>I/O code 2: %1 (the score file) does not exist.</extracomment>
+        <translation>Die Datei %1 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>不正なﾌｧｲﾙ名です</source>
-        <extracomment>I/O code 3, an invalid path.</extracomment>
-        <translation>Der Pfad der Spielstanddatei pts.dat ist ungültig</translation>
+        <comment>kInvalidFileName</comment>
+        <extracomment>I/O code 3: the path of %1 is not valid (too long, or a file where a folder should be).</extracomment>
+        <translation>Der Pfad der Datei %1 ist ungültig</translation>
     </message>
     <message>
         <source>ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます</source>
-        <extracomment>I/O code 4.</extracomment>
-        <translation>Zu viele Dateien sind geöffnet, um die Spielstanddatei pts.dat zu öffnen</translation>
+        <comment>kTooManyOpenFiles</comment>
+        <extracomment>I/O code 4: the system allows no more open files, so %1 could not be opened.</extracomment>
+        <translation>Die Datei %1 konnte nicht geöffnet werden, weil schon zu viele Dateien offen sind</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙへのｱｸｾｽが拒否されました</source>
-        <extracomment>I/O code 5, also a folder or a pipe in its place.</extracomment>
-        <translation>Der Zugriff auf die Spielstanddatei pts.dat wurde verweigert</translation>
+        <comment>kAccessDenied</comment>
+        <extracomment>I/O code 5: %1 may not be read or written (its permissions, a read-only disk, or a folder or pipe in its place).</extracomment>
+        <translation>Der Zugriff auf die Datei %1 wurde verweigert</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙの末尾以降を読み込みました</source>
-        <extracomment>I/O code 100: a file shorter than two bytes.</extracomment>
-        <translation>Die Spielstanddatei pts.dat ist zu kurz: Es wurde über ihr Ende hinaus gelesen</translation>
+        <comment>kReadPastEnd</comment>
+        <extracomment>I/O code 100: %1 is shorter than the game needs (the score file has fewer than two bytes).</extracomment>
+        <translation>Die Datei %1 ist zu kurz</translation>
     </message>
     <message>
         <source>ﾃﾞｨｽｸがいっぱいです</source>
-        <extracomment>I/O code 101.</extracomment>
-        <translation>Der Datenträger ist voll: Die Spielstanddatei pts.dat konnte nicht geschrieben werden</translation>
+        <comment>kDiskFull</comment>
+        <extracomment>I/O code 101: the disk is full, so %1 could not be written.</extracomment>
+        <translation>Der Datenträger ist voll: Die Datei %1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>入力値が数値ではありません</source>
-        <extracomment>I/O code 106 (the game never raises it).</extracomment>
-        <translation>Ein Wert aus der Spielstanddatei pts.dat ist keine Zahl</translation>
+        <comment>kNotANumber</comment>
+        <extracomment>I/O code 106: a number was expected in %1 (the game never raises it).</extracomment>
+        <translation>Die Datei %1 enthält einen Wert, der keine Zahl ist</translation>
     </message>
     <message>
-        <source>I/O ｴﾗｰ (31)</source>
-        <extracomment>I/O code 31: the system reported an I/O error.</extracomment>
-        <translation>Die Spielstanddatei pts.dat konnte nicht gelesen oder geschrieben werden (E/A-Fehler 31)</translation>
+        <source>I/O ｴﾗｰ (%2)</source>
+        <comment>kSystemFailure</comment>
+        <extracomment>I/O code 31: the system reported a failure on %1; %2 is the code (31).</extracomment>
+        <translation>Die Datei %1 konnte nicht gelesen oder geschrieben werden (E/A-Fehler %2)</translation>
     </message>
     <message>
-        <source>I/O ｴﾗｰ (32)</source>
-        <extracomment>I/O code 32: locked by another copy of the game.</extracomment>
-        <translation>Die Spielstanddatei pts.dat wird von einer anderen Kopie des Spiels benutzt (E/A-Fehler 32)</translation>
+        <source>I/O ｴﾗｰ (%2)</source>
+        <comment>kFileInUse</comment>
+        <extracomment>I/O code 32: another copy of the game has %1 open (it is locked); %2 is the code (32).</extracomment>
+        <translation>Die Datei %1 wird gerade von einer anderen Kopie des Spiels benutzt (E/A-Fehler %2)</translation>
     </message>
     <message>
-        <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
-        <extracomment>The sprite sheet slot20.bmp is the only picture the game loads.</extracomment>
-        <translation>Die Bilddatei slot20.bmp ist keine gültige Bitmap</translation>
-    </message>
-    <message>
-        <source>ｽﾄﾘｰﾑからの読み込みｴﾗｰ</source>
-        <extracomment>The sprite sheet is cut short.</extracomment>
-        <translation>Die Bilddatei slot20.bmp ist unvollständig</translation>
+        <source>I/O ｴﾗｰ (%2)</source>
+        <comment>kIoError</comment>
+        <extracomment>Any other I/O code %2 on %1 (103: the file was not open).</extracomment>
+        <translation>E/A-Fehler %2 bei der Datei %1</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙ %1 は開けません</source>
-        <extracomment>%1 is the file&apos;s name (the sprite sheet, slot20.bmp).</extracomment>
+        <comment>kFileCannotOpen</comment>
+        <extracomment>%1 cannot be opened: it is missing, unreadable or not a file.</extracomment>
         <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>I/O ｴﾗｰ (%1)</source>
-        <extracomment>%1 is the I/O code of a failed step on the score file pts.dat.</extracomment>
-        <translation>E/A-Fehler %1 bei der Spielstanddatei pts.dat</translation>
+        <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
+        <comment>kInvalidBitmap</comment>
+        <extracomment>%1 is not a bitmap picture the game can read.</extracomment>
+        <translation>Die Bilddatei %1 ist keine gültige Bitmap</translation>
+    </message>
+    <message>
+        <source>ｽﾄﾘｰﾑからの読み込みｴﾗｰ</source>
+        <comment>kStreamRead</comment>
+        <extracomment>The picture %1 ends before all of it was read (the file is cut short).</extracomment>
+        <translation>Die Bilddatei %1 ist unvollständig</translation>
     </message>
     <message>
         <source>ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
-        <extracomment>At the start: HOME is not set, so the game plays in its installed data folder (Save then may not work).</extracomment>
-        <translation>Es ist kein Home-Ordner gesetzt. Gespielt wird mit den installierten Daten</translation>
+        <comment>kNoHomeFolder</comment>
+        <extracomment>HOME is not set, so the player has no game folder.</extracomment>
+        <translation>Es ist kein Home-Ordner festgelegt. Gespielt wird mit den installierten Daten</translation>
     </message>
     <message>
         <source>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
-        <extracomment>At the start: %1 is the player&apos;s game folder (~/.local/share/zandorik), which could not be made; the game plays in its installed data folder.</extracomment>
-        <translation>Der Spielordner %1 kann nicht angelegt werden. Gespielt wird mit den installierten Daten</translation>
+        <comment>kGameFolderNotMade</comment>
+        <extracomment>%1 is the player&apos;s game folder (~/.local/share/zandorik), which could not be made.</extracomment>
+        <translation>Der Spielordner %1 konnte nicht angelegt werden. Gespielt wird mit den installierten Daten</translation>
     </message>
     <message>
         <source>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
-        <extracomment>At the start: %1 is the player&apos;s game folder, in which the game&apos;s files could not be made; the game plays in its installed data folder.</extracomment>
-        <translation>Im Spielordner %1 können keine Dateien angelegt werden. Gespielt wird mit den installierten Daten</translation>
+        <comment>kNoFilesInGameFolder</comment>
+        <extracomment>%1 is the player&apos;s game folder, in which the game&apos;s files could not be made.</extracomment>
+        <translation>Im Spielordner %1 konnten die Dateien des Spiels nicht angelegt werden. Gespielt wird mit den installierten Daten</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>kPlainText</comment>
+        <extracomment>A failure that is not the game&apos;s own (%1 is the system&apos;s text, shown as it is). Leave the translation as %1.</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -136,6 +158,10 @@
     <message>
         <source>ZANDORIK99ﾍﾙﾌﾟ</source>
         <translation>ZANDORIK99-Hilfe</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>ZANDORIK</translation>
     </message>
 </context>
 <context>
@@ -206,7 +232,7 @@
     </message>
     <message>
         <source>Spins the reels on the lines bet</source>
-        <translation>Dreht die Walzen auf den gesetzten Linien</translation>
+        <translation>Dreht die Walzen für die gesetzten Linien</translation>
     </message>
     <message>
         <source>Your credits</source>
@@ -259,7 +285,7 @@
     </message>
     <message>
         <source>The nine symbols, in three rows of three</source>
-        <translation>Die neun Symbole, in drei Reihen zu drei</translation>
+        <translation>Die neun Symbole, in drei Reihen zu je drei</translation>
     </message>
     <message>
         <source>Lines bet: %1</source>
@@ -301,27 +327,39 @@
 <context>
     <name>GameButton</name>
     <message>
-        <source>Key %1 presses this button from anywhere in the window</source>
-        <translation>Die Taste %1 drückt diese Schaltfläche von überall im Fenster</translation>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <extracomment>%1 says what the button does; %2 is its key, which presses it from anywhere in the game window.</extracomment>
+        <translation>%1 (Taste %2)</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
-        <source>ZANDORIK ヘルプ</source>
-        <translation>ZANDORIK-Hilfe</translation>
-    </message>
-    <message>
-        <source>ヘルプファイル %1 が見つかりません</source>
+        <source>The help file %1 was not found.</source>
         <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>ヘルプファイル %1 は大きすぎて表示できません</source>
+        <source>The help file %1 is too large to show.</source>
         <translation>Die Hilfedatei %1 ist zu groß, um sie anzuzeigen.</translation>
     </message>
     <message>
-        <source>ヘルプファイル %1 は複雑すぎて表示できません</source>
-        <translation>Die Hilfedatei %1 ist zu komplex, um sie anzuzeigen.</translation>
+        <source>The help file %1 is too intricate to show.</source>
+        <translation>Die Hilfedatei %1 ist zu verschachtelt, um sie anzuzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>セーブしています</source>
+        <translation>Wird gespeichert</translation>
+    </message>
+    <message>
+        <source>ロードしています</source>
+        <translation>Wird geladen</translation>
     </message>
 </context>
 </TS>

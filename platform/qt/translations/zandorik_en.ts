@@ -12,95 +12,117 @@
         <translation>ZANDORIK ’99</translation>
     </message>
     <message>
-        <source>Verｓｉｏｎ&#x3000;1.0</source>
-        <translation>Version 1.0</translation>
-    </message>
-    <message>
         <source>1999年12月 ZANDORIK制作室</source>
         <translation>December 1999, ZANDORIK Studio</translation>
+    </message>
+    <message>
+        <source>Verｓｉｏｎ&#x3000;1.0</source>
+        <translation>Version 1.0</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>ﾌｧｲﾙが見つかりません</source>
-        <extracomment>I/O code 2. Only the score file pts.dat raises the file errors.</extracomment>
-        <translation>The score file pts.dat was not found</translation>
+        <comment>kFileNotFound</comment>
+        <extracomment>I/O code 2: %1 (the score file) does not exist.</extracomment>
+        <translation>The file %1 was not found</translation>
     </message>
     <message>
         <source>不正なﾌｧｲﾙ名です</source>
-        <extracomment>I/O code 3, an invalid path.</extracomment>
-        <translation>The path of the score file pts.dat is not valid</translation>
+        <comment>kInvalidFileName</comment>
+        <extracomment>I/O code 3: the path of %1 is not valid (too long, or a file where a folder should be).</extracomment>
+        <translation>The path of the file %1 is not valid</translation>
     </message>
     <message>
         <source>ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます</source>
-        <extracomment>I/O code 4.</extracomment>
-        <translation>Too many files are open to open the score file pts.dat</translation>
+        <comment>kTooManyOpenFiles</comment>
+        <extracomment>I/O code 4: the system allows no more open files, so %1 could not be opened.</extracomment>
+        <translation>The file %1 could not be opened: too many files are open already</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙへのｱｸｾｽが拒否されました</source>
-        <extracomment>I/O code 5, also a folder or a pipe in its place.</extracomment>
-        <translation>Access to the score file pts.dat was denied</translation>
+        <comment>kAccessDenied</comment>
+        <extracomment>I/O code 5: %1 may not be read or written (its permissions, a read-only disk, or a folder or pipe in its place).</extracomment>
+        <translation>Access to the file %1 was denied</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙの末尾以降を読み込みました</source>
-        <extracomment>I/O code 100: a file shorter than two bytes.</extracomment>
-        <translation>The score file pts.dat is too short: reading went past its end</translation>
+        <comment>kReadPastEnd</comment>
+        <extracomment>I/O code 100: %1 is shorter than the game needs (the score file has fewer than two bytes).</extracomment>
+        <translation>The file %1 is too short</translation>
     </message>
     <message>
         <source>ﾃﾞｨｽｸがいっぱいです</source>
-        <extracomment>I/O code 101.</extracomment>
-        <translation>The disk is full: the score file pts.dat could not be written</translation>
+        <comment>kDiskFull</comment>
+        <extracomment>I/O code 101: the disk is full, so %1 could not be written.</extracomment>
+        <translation>The disk is full: the file %1 could not be written</translation>
     </message>
     <message>
         <source>入力値が数値ではありません</source>
-        <extracomment>I/O code 106 (the game never raises it).</extracomment>
-        <translation>A value read from the score file pts.dat is not a number</translation>
+        <comment>kNotANumber</comment>
+        <extracomment>I/O code 106: a number was expected in %1 (the game never raises it).</extracomment>
+        <translation>The file %1 holds a value that is not a number</translation>
     </message>
     <message>
-        <source>I/O ｴﾗｰ (31)</source>
-        <extracomment>I/O code 31: the system reported an I/O error.</extracomment>
-        <translation>The score file pts.dat could not be read or written (I/O error 31)</translation>
+        <source>I/O ｴﾗｰ (%2)</source>
+        <comment>kSystemFailure</comment>
+        <extracomment>I/O code 31: the system reported a failure on %1; %2 is the code (31).</extracomment>
+        <translation>The file %1 could not be read or written (I/O error %2)</translation>
     </message>
     <message>
-        <source>I/O ｴﾗｰ (32)</source>
-        <extracomment>I/O code 32: locked by another copy of the game.</extracomment>
-        <translation>The score file pts.dat is in use by another copy of the game (I/O error 32)</translation>
+        <source>I/O ｴﾗｰ (%2)</source>
+        <comment>kFileInUse</comment>
+        <extracomment>I/O code 32: another copy of the game has %1 open (it is locked); %2 is the code (32).</extracomment>
+        <translation>The file %1 is in use by another copy of the game (I/O error %2)</translation>
     </message>
     <message>
-        <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
-        <extracomment>The sprite sheet slot20.bmp is the only picture the game loads.</extracomment>
-        <translation>The picture file slot20.bmp is not a valid bitmap</translation>
-    </message>
-    <message>
-        <source>ｽﾄﾘｰﾑからの読み込みｴﾗｰ</source>
-        <extracomment>The sprite sheet is cut short.</extracomment>
-        <translation>The picture file slot20.bmp is cut short</translation>
+        <source>I/O ｴﾗｰ (%2)</source>
+        <comment>kIoError</comment>
+        <extracomment>Any other I/O code %2 on %1 (103: the file was not open).</extracomment>
+        <translation>I/O error %2 on the file %1</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙ %1 は開けません</source>
-        <extracomment>%1 is the file&apos;s name (the sprite sheet, slot20.bmp).</extracomment>
-        <translation>Cannot open the file %1</translation>
+        <comment>kFileCannotOpen</comment>
+        <extracomment>%1 cannot be opened: it is missing, unreadable or not a file.</extracomment>
+        <translation>The file %1 cannot be opened</translation>
     </message>
     <message>
-        <source>I/O ｴﾗｰ (%1)</source>
-        <extracomment>%1 is the I/O code of a failed step on the score file pts.dat.</extracomment>
-        <translation>I/O error %1 on the score file pts.dat</translation>
+        <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
+        <comment>kInvalidBitmap</comment>
+        <extracomment>%1 is not a bitmap picture the game can read.</extracomment>
+        <translation>The picture file %1 is not a valid bitmap</translation>
+    </message>
+    <message>
+        <source>ｽﾄﾘｰﾑからの読み込みｴﾗｰ</source>
+        <comment>kStreamRead</comment>
+        <extracomment>The picture %1 ends before all of it was read (the file is cut short).</extracomment>
+        <translation>The picture file %1 is cut short</translation>
     </message>
     <message>
         <source>ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
-        <extracomment>At the start: HOME is not set, so the game plays in its installed data folder (Save then may not work).</extracomment>
+        <comment>kNoHomeFolder</comment>
+        <extracomment>HOME is not set, so the player has no game folder.</extracomment>
         <translation>No home folder is set. Playing from the installed data</translation>
     </message>
     <message>
         <source>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
-        <extracomment>At the start: %1 is the player&apos;s game folder (~/.local/share/zandorik), which could not be made; the game plays in its installed data folder.</extracomment>
-        <translation>The game folder %1 cannot be made. Playing from the installed data</translation>
+        <comment>kGameFolderNotMade</comment>
+        <extracomment>%1 is the player&apos;s game folder (~/.local/share/zandorik), which could not be made.</extracomment>
+        <translation>The game folder %1 could not be created. Playing from the installed data</translation>
     </message>
     <message>
         <source>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
-        <extracomment>At the start: %1 is the player&apos;s game folder, in which the game&apos;s files could not be made; the game plays in its installed data folder.</extracomment>
-        <translation>Files cannot be made in the game folder %1. Playing from the installed data</translation>
+        <comment>kNoFilesInGameFolder</comment>
+        <extracomment>%1 is the player&apos;s game folder, in which the game&apos;s files could not be made.</extracomment>
+        <translation>The game’s files could not be created in the game folder %1. Playing from the installed data</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>kPlainText</comment>
+        <extracomment>A failure that is not the game&apos;s own (%1 is the system&apos;s text, shown as it is). Leave the translation as %1.</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -136,6 +158,10 @@
     <message>
         <source>ZANDORIK99ﾍﾙﾌﾟ</source>
         <translation>ZANDORIK99 Help</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>ZANDORIK</translation>
     </message>
 </context>
 <context>
@@ -301,27 +327,39 @@
 <context>
     <name>GameButton</name>
     <message>
-        <source>Key %1 presses this button from anywhere in the window</source>
-        <translation>Key %1 presses this button from anywhere in the window</translation>
+        <source>Key %1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <extracomment>%1 says what the button does; %2 is its key, which presses it from anywhere in the game window.</extracomment>
+        <translation>%1 (key %2)</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
-        <source>ZANDORIK ヘルプ</source>
-        <translation>ZANDORIK Help</translation>
-    </message>
-    <message>
-        <source>ヘルプファイル %1 が見つかりません</source>
+        <source>The help file %1 was not found.</source>
         <translation>The help file %1 was not found.</translation>
     </message>
     <message>
-        <source>ヘルプファイル %1 は大きすぎて表示できません</source>
+        <source>The help file %1 is too large to show.</source>
         <translation>The help file %1 is too large to show.</translation>
     </message>
     <message>
-        <source>ヘルプファイル %1 は複雑すぎて表示できません</source>
-        <translation>The help file %1 is too complex to show.</translation>
+        <source>The help file %1 is too intricate to show.</source>
+        <translation>The help file %1 is too intricate to show.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>セーブしています</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>ロードしています</source>
+        <translation>Loading</translation>
     </message>
 </context>
 </TS>

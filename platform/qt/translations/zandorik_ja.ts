@@ -12,95 +12,117 @@
         <translation>ＺＡＮＤＯＲＩＫ&#x3000;’９９</translation>
     </message>
     <message>
-        <source>Verｓｉｏｎ&#x3000;1.0</source>
-        <translation>Verｓｉｏｎ&#x3000;1.0</translation>
-    </message>
-    <message>
         <source>1999年12月 ZANDORIK制作室</source>
         <translation>1999年12月 ZANDORIK制作室</translation>
+    </message>
+    <message>
+        <source>Verｓｉｏｎ&#x3000;1.0</source>
+        <translation>Verｓｉｏｎ&#x3000;1.0</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>ﾌｧｲﾙが見つかりません</source>
-        <extracomment>I/O code 2. Only the score file pts.dat raises the file errors.</extracomment>
+        <comment>kFileNotFound</comment>
+        <extracomment>I/O code 2: %1 (the score file) does not exist.</extracomment>
         <translation>ﾌｧｲﾙが見つかりません</translation>
     </message>
     <message>
         <source>不正なﾌｧｲﾙ名です</source>
-        <extracomment>I/O code 3, an invalid path.</extracomment>
+        <comment>kInvalidFileName</comment>
+        <extracomment>I/O code 3: the path of %1 is not valid (too long, or a file where a folder should be).</extracomment>
         <translation>不正なﾌｧｲﾙ名です</translation>
     </message>
     <message>
         <source>ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます</source>
-        <extracomment>I/O code 4.</extracomment>
+        <comment>kTooManyOpenFiles</comment>
+        <extracomment>I/O code 4: the system allows no more open files, so %1 could not be opened.</extracomment>
         <translation>ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙへのｱｸｾｽが拒否されました</source>
-        <extracomment>I/O code 5, also a folder or a pipe in its place.</extracomment>
+        <comment>kAccessDenied</comment>
+        <extracomment>I/O code 5: %1 may not be read or written (its permissions, a read-only disk, or a folder or pipe in its place).</extracomment>
         <translation>ﾌｧｲﾙへのｱｸｾｽが拒否されました</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙの末尾以降を読み込みました</source>
-        <extracomment>I/O code 100: a file shorter than two bytes.</extracomment>
+        <comment>kReadPastEnd</comment>
+        <extracomment>I/O code 100: %1 is shorter than the game needs (the score file has fewer than two bytes).</extracomment>
         <translation>ﾌｧｲﾙの末尾以降を読み込みました</translation>
     </message>
     <message>
         <source>ﾃﾞｨｽｸがいっぱいです</source>
-        <extracomment>I/O code 101.</extracomment>
+        <comment>kDiskFull</comment>
+        <extracomment>I/O code 101: the disk is full, so %1 could not be written.</extracomment>
         <translation>ﾃﾞｨｽｸがいっぱいです</translation>
     </message>
     <message>
         <source>入力値が数値ではありません</source>
-        <extracomment>I/O code 106 (the game never raises it).</extracomment>
+        <comment>kNotANumber</comment>
+        <extracomment>I/O code 106: a number was expected in %1 (the game never raises it).</extracomment>
         <translation>入力値が数値ではありません</translation>
     </message>
     <message>
-        <source>I/O ｴﾗｰ (31)</source>
-        <extracomment>I/O code 31: the system reported an I/O error.</extracomment>
-        <translation>I/O ｴﾗｰ (31)</translation>
+        <source>I/O ｴﾗｰ (%2)</source>
+        <comment>kSystemFailure</comment>
+        <extracomment>I/O code 31: the system reported a failure on %1; %2 is the code (31).</extracomment>
+        <translation>I/O ｴﾗｰ (%2)</translation>
     </message>
     <message>
-        <source>I/O ｴﾗｰ (32)</source>
-        <extracomment>I/O code 32: locked by another copy of the game.</extracomment>
-        <translation>I/O ｴﾗｰ (32)</translation>
+        <source>I/O ｴﾗｰ (%2)</source>
+        <comment>kFileInUse</comment>
+        <extracomment>I/O code 32: another copy of the game has %1 open (it is locked); %2 is the code (32).</extracomment>
+        <translation>I/O ｴﾗｰ (%2)</translation>
+    </message>
+    <message>
+        <source>I/O ｴﾗｰ (%2)</source>
+        <comment>kIoError</comment>
+        <extracomment>Any other I/O code %2 on %1 (103: the file was not open).</extracomment>
+        <translation>I/O ｴﾗｰ (%2)</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ %1 は開けません</source>
+        <comment>kFileCannotOpen</comment>
+        <extracomment>%1 cannot be opened: it is missing, unreadable or not a file.</extracomment>
+        <translation>ﾌｧｲﾙ %1 は開けません</translation>
     </message>
     <message>
         <source>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</source>
-        <extracomment>The sprite sheet slot20.bmp is the only picture the game loads.</extracomment>
+        <comment>kInvalidBitmap</comment>
+        <extracomment>%1 is not a bitmap picture the game can read.</extracomment>
         <translation>ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です</translation>
     </message>
     <message>
         <source>ｽﾄﾘｰﾑからの読み込みｴﾗｰ</source>
-        <extracomment>The sprite sheet is cut short.</extracomment>
+        <comment>kStreamRead</comment>
+        <extracomment>The picture %1 ends before all of it was read (the file is cut short).</extracomment>
         <translation>ｽﾄﾘｰﾑからの読み込みｴﾗｰ</translation>
     </message>
     <message>
-        <source>ﾌｧｲﾙ %1 は開けません</source>
-        <extracomment>%1 is the file&apos;s name (the sprite sheet, slot20.bmp).</extracomment>
-        <translation>ﾌｧｲﾙ %1 は開けません</translation>
-    </message>
-    <message>
-        <source>I/O ｴﾗｰ (%1)</source>
-        <extracomment>%1 is the I/O code of a failed step on the score file pts.dat.</extracomment>
-        <translation>I/O ｴﾗｰ (%1)</translation>
-    </message>
-    <message>
         <source>ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
-        <extracomment>At the start: HOME is not set, so the game plays in its installed data folder (Save then may not work).</extracomment>
+        <comment>kNoHomeFolder</comment>
+        <extracomment>HOME is not set, so the player has no game folder.</extracomment>
         <translation>ﾎｰﾑﾌｫﾙﾀﾞが設定されていません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</translation>
     </message>
     <message>
         <source>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
-        <extracomment>At the start: %1 is the player&apos;s game folder (~/.local/share/zandorik), which could not be made; the game plays in its installed data folder.</extracomment>
+        <comment>kGameFolderNotMade</comment>
+        <extracomment>%1 is the player&apos;s game folder (~/.local/share/zandorik), which could not be made.</extracomment>
         <translation>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 を作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</translation>
     </message>
     <message>
         <source>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</source>
-        <extracomment>At the start: %1 is the player&apos;s game folder, in which the game&apos;s files could not be made; the game plays in its installed data folder.</extracomment>
+        <comment>kNoFilesInGameFolder</comment>
+        <extracomment>%1 is the player&apos;s game folder, in which the game&apos;s files could not be made.</extracomment>
         <translation>ｹﾞｰﾑﾌｫﾙﾀﾞ %1 にﾌｧｲﾙを作れません. ｲﾝｽﾄｰﾙ先のﾃﾞｰﾀで遊びます</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>kPlainText</comment>
+        <extracomment>A failure that is not the game&apos;s own (%1 is the system&apos;s text, shown as it is). Leave the translation as %1.</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -136,6 +158,10 @@
     <message>
         <source>ZANDORIK99ﾍﾙﾌﾟ</source>
         <translation>ZANDORIK99ﾍﾙﾌﾟ</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>Form1</translation>
     </message>
 </context>
 <context>
@@ -198,15 +224,15 @@
     </message>
     <message>
         <source>Bets line after line until eight lines are bet or the credits run out</source>
-        <translation>8 本になるか持ち点がなくなるまで、ラインを自動で買い続けます</translation>
+        <translation>8 本になるか持ち点がなくなるまで、ラインに自動で賭け続けます</translation>
     </message>
     <message>
         <source>Bets one more pay line for one credit</source>
-        <translation>1 点でラインを 1 本買います</translation>
+        <translation>1 点で次のラインに賭けます</translation>
     </message>
     <message>
         <source>Spins the reels on the lines bet</source>
-        <translation>買ったラインでリールを回します</translation>
+        <translation>賭けたラインでリールを回します</translation>
     </message>
     <message>
         <source>Your credits</source>
@@ -230,11 +256,11 @@
     </message>
     <message>
         <source>Saving the score</source>
-        <translation>セーブしています</translation>
+        <translation>ｾｰﾌﾞしています</translation>
     </message>
     <message>
         <source>Loading the score</source>
-        <translation>ロードしています</translation>
+        <translation>ﾛｰﾄﾞしています</translation>
     </message>
     <message>
         <source>No win.</source>
@@ -263,11 +289,11 @@
     </message>
     <message>
         <source>Lines bet: %1</source>
-        <translation>買ったライン: %1 本</translation>
+        <translation>賭けたライン: %1 本</translation>
     </message>
     <message>
         <source>The pay lines bet for the next spin, lines 1 up to this number</source>
-        <translation>次のスピンで買ったライン（1 番からこの数まで）</translation>
+        <translation>次のスピンに賭けたライン（1 番からこの数まで）</translation>
     </message>
     <message>
         <source>Lines won: %1</source>
@@ -301,27 +327,39 @@
 <context>
     <name>GameButton</name>
     <message>
-        <source>Key %1 presses this button from anywhere in the window</source>
-        <translation>%1 キーで、どこからでもこのボタンを押せます</translation>
+        <source>Key %1</source>
+        <translation>%1 ｷｰ</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <extracomment>%1 says what the button does; %2 is its key, which presses it from anywhere in the game window.</extracomment>
+        <translation>%1 (%2 ｷｰ)</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
-        <source>ZANDORIK ヘルプ</source>
-        <translation>ZANDORIK ヘルプ</translation>
+        <source>The help file %1 was not found.</source>
+        <translation>ﾍﾙﾌﾟﾌｧｲﾙ %1 が見つかりません</translation>
     </message>
     <message>
-        <source>ヘルプファイル %1 が見つかりません</source>
-        <translation>ヘルプファイル %1 が見つかりません</translation>
+        <source>The help file %1 is too large to show.</source>
+        <translation>ﾍﾙﾌﾟﾌｧｲﾙ %1 は大きすぎて表示できません</translation>
     </message>
     <message>
-        <source>ヘルプファイル %1 は大きすぎて表示できません</source>
-        <translation>ヘルプファイル %1 は大きすぎて表示できません</translation>
+        <source>The help file %1 is too intricate to show.</source>
+        <translation>ﾍﾙﾌﾟﾌｧｲﾙ %1 は複雑すぎて表示できません</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>セーブしています</source>
+        <translation>セーブしています</translation>
     </message>
     <message>
-        <source>ヘルプファイル %1 は複雑すぎて表示できません</source>
-        <translation>ヘルプファイル %1 は複雑すぎて表示できません</translation>
+        <source>ロードしています</source>
+        <translation>ロードしています</translation>
     </message>
 </context>
 </TS>
