@@ -15,6 +15,8 @@
 
 #include "app/start_problem.h"
 #include "app/version1.h"
+#include "app/zandorik40.h"
+#include "platform/bmp_reader.h"
 #include "platform/errors.h"
 #include "platform/untyped_file.h"
 #include "tests/real_backend/real_program.h"
@@ -85,7 +87,7 @@ const Expected kJapanese{"Form1",
                          "ﾌｧｲﾙ slot20.bmp は開けません.",
                          "ﾊﾞｰｼﾞｮﾝ情報",
                          "ZANDORIK99ﾍﾙﾌﾟ",
-                         "ZANDORIK ヘルプ"};
+                         "ZANDORIK — 日本語"};
 const Expected kEnglish{
     "ZANDORIK",
     {"&Game", "&New game", "&Load", "&Save", "E&xit", "&Help", "&Version", "ZANDORIK99 Help"},
@@ -287,6 +289,41 @@ TEST(Language, GermanAndFrenchNeedNoCodeOfTheirOwn) {
     ASSERT_EQ(seen.start_problems.size(), kStartProblems.size());
     for (std::size_t i = 0; i + 1 < kStartProblems.size(); ++i)  // the last path is Japanese
       EXPECT_FALSE(HasJapanese(seen.start_problems[i])) << seen.start_problems[i];
+  }
+}
+
+// The sheet's words beneath SAVE and LOAD: as the design drew them under Japanese and the
+// C locale; written over in the player's language elsewhere, on the same plates, and
+// nothing else of the sheet changed.
+TEST(Language, TheSaveAndLoadPlatesSpeakThePlayersLanguage) {
+  for (const auto& [locale, rewritten] :
+       {std::pair{Locale{"C", nullptr, "C", nullptr}, false},
+        std::pair{Locale{"en_US.UTF-8", nullptr, "en_US.UTF-8", nullptr}, true}}) {
+    SCOPED_TRACE(locale.name);
+    UseLocale(locale);
+    RealProgram rp(StartWith{}, ZANDORIK_QM_DIR);
+    const plat::Bitmap designed = plat::LoadBmpFile(rp.dir.File("slot20.bmp"), "slot20.bmp");
+    const plat::Bitmap& shown = *rp.p().Sheet;
+    ASSERT_EQ(shown.Width(), designed.Width());
+    int changed_in_bands = 0, changed_elsewhere = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+      for (int x = 0; x < shown.Width(); ++x) {
+        if (shown.At(x, y) == designed.At(x, y)) continue;
+        bool in_band = false;
+        for (const SheetWords& w : kSheetWords) {
+          in_band = in_band ||
+                    (x >= w.band.x && x < w.band.Right() && y >= w.band.y && y < w.band.Bottom());
+        }
+        ++(in_band ? changed_in_bands : changed_elsewhere);
+      }
+    }
+    EXPECT_EQ(changed_elsewhere, 0);
+    if (rewritten) {
+      EXPECT_GT(changed_in_bands, 100);
+    } else {
+      EXPECT_EQ(changed_in_bands, 0);
+    }
+    rp.Run([&] { rp.form().Close(); });
   }
 }
 
