@@ -7,7 +7,13 @@
 // zandorik_en.qm beneath its own file, so that a text its file lacks reads in English.
 // Qt's own texts (the buttons of its message boxes, a text field's context menu) come
 // from Qt's translations of that language where the system has them.
+//
+// A translation file of the game's is read whole and checked (qm_check.h) before the
+// translator sees it, and the translator reads that checked copy: a file that is not a
+// regular file, is too large, or is cut or corrupt is passed over like a missing one,
+// so the language falls back to English, and no file can crash the translator.
 
+#include <QByteArray>
 #include <QString>
 #include <QTranslator>
 #include <memory>
@@ -32,10 +38,17 @@ class TranslatorLoader {
   const std::string& Language() const { return language_; }
 
  private:
+  // One of the game's files, from its checked copy.
+  bool InstallChecked(const QString& file, const QString& dir);
+  // One of Qt's own, from the system's translations.
   bool Install(const QString& file, const QString& dir);
   void RemoveAll();
 
-  std::vector<std::unique_ptr<QTranslator>> installed_;
+  struct Installed {
+    QByteArray bytes;  // what the translator reads, for as long as it is installed
+    std::unique_ptr<QTranslator> translator;
+  };
+  std::vector<Installed> installed_;
   std::string language_ = kDesignLanguage;
 };
 
