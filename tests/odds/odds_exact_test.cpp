@@ -168,4 +168,30 @@ TEST(ExactOddsOverTheDay, TheReportSaysItIsExact) {
   EXPECT_NE(json.find("\"sampled_standard_error\": {\"spins\": 10000000"), std::string::npos);
 }
 
+// At the largest spin count the errors are tiny and the counts long: the errors still
+// show their digits, and the starts column stays as wide as its counts under its head.
+TEST(ExactOddsOverTheDay, TheLargestSpinCountShowsItsErrorsAndKeepsItsColumns) {
+  const std::string text = odds::TextReport(odds::SummarizeExact(Day(1), odds::kMaxSpins));
+  const std::string spread =
+      text.substr(text.find("Spread"), text.find("\n\n") - text.find("Spread"));
+  EXPECT_EQ(spread.find("0.000000"), std::string::npos) << spread;
+  EXPECT_NE(spread.find("e-0"), std::string::npos) << spread;
+  const std::size_t head = text.find("Modes");
+  const std::string modes = text.substr(head, text.find("\n\n", head) - head);
+  const std::size_t starts_end = modes.find("starts") + 6;
+  for (const char* mode : {"BonusMode", "ChanceMode"}) {
+    const std::size_t row = modes.find(mode);
+    const std::size_t line_end = modes.find('\n', row);
+    const std::string line =
+        modes.substr(row - 2, line_end == std::string::npos ? line_end : line_end - row + 2);
+    // "  BonusMode  10.61 % 64409381347867   19.00 spins": the count after the share's "% "
+    // ends one column past its head, as at any count,
+    const std::size_t count_start = line.find("% ") + 2;
+    const std::size_t count_end = line.find_first_of(' ', line.find_first_not_of(' ', count_start));
+    EXPECT_EQ(count_end, starts_end + 1) << modes;
+    // and begins only after the share's head.
+    EXPECT_GE(line.find_first_not_of(' ', count_start), modes.find("share of spins") + 14) << modes;
+  }
+}
+
 }  // namespace

@@ -107,4 +107,36 @@ TEST(ProgressBar, RedrawsInPlaceInANarrowTerminalAndCtrlCEndsItsLine) {
   EXPECT_EQ(WEXITSTATUS(status), 130);
 }
 
+// An exact count started with the interrupt ignored (as a shell starts a command in the
+// background) still stops on SIGINT as a sampled run does, with 130.
+TEST(ProgressBar, AnIgnoredInterruptStillStopsEveryRun) {
+  for (const char* mode : {"--exact", "--spins=1000000000000"}) {
+    SCOPED_TRACE(mode);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::signal(SIGINT, SIG_IGN);
+      ::execl(ZANDORIK_ODDS_EXE, ZANDORIK_ODDS_EXE, mode, "--threads", "1",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::usleep(300'000);  // well inside the run: a day's count takes seconds on one thread
+    ::kill(child, SIGINT);
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 100 && ended == 0; ++i) {
+      ended = ::waitpid(child, &status, WNOHANG);
+      if (ended == 0) ::usleep(50'000);
+    }
+    if (ended == 0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      ADD_FAILURE() << "still running 5 s after SIGINT";
+      continue;
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+  }
+}
+
 }  // namespace

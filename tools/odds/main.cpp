@@ -28,6 +28,8 @@ odds::Summary Sampled(const odds::CommandLine& line) {
 }
 
 odds::Summary Exact(const odds::CommandLine& line) {
+  // Interrupted as a sampled run is, also where the interrupt was ignored at the start.
+  odds::ProgressBar::EndLineOnInterrupt();
   const odds::ExactCounts counts =
       odds::CountMilliseconds(line.play.lines, 0, odds::kMillisecondsPerDay, line.play.threads);
   return odds::SummarizeExact(counts, line.play.spins);

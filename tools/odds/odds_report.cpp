@@ -1,8 +1,10 @@
 #include "tools/odds/odds_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -41,6 +43,20 @@ std::string PadLeft(const std::string& text, std::size_t width) {
 std::string TrimRight(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+// A standard error in six decimals, or in six significant digits where six decimals
+// would show it as 0 (a run of trillions of spins).
+std::string StandardError(double v) {
+  return v != 0 && std::fabs(v) < 1e-4 ? Format("%.5e", v) : Format("%.6f", v);
+}
+
+// The digits of the largest of `counts`, and at least `least`.
+int DigitsOfLargest(std::initializer_list<std::uint64_t> counts, int least) {
+  int width = least;
+  for (const std::uint64_t n : counts)
+    width = std::max(width, static_cast<int>(std::to_string(n).size()));
+  return width;
 }
 
 std::string Interval(const Estimate& e, const char* format) {
@@ -93,16 +109,20 @@ std::string TextReport(const Summary& s) {
     const Spread& d = s.spread;
     out += Format(
         "Spread    one spin's pay per credit bet has a standard deviation of %.4f;\n"
-        "          a sampled run of %llu spins has a standard error of %.6f on the\n"
-        "          payback (95 %% CI ±%.6f) and %.6f on the hit rate (±%.6f)\n",
-        d.pay_sd_per_credit, count(d.spins), d.payback_se, kZ95 * d.payback_se, d.hit_rate_se,
-        kZ95 * d.hit_rate_se);
+        "          a sampled run of %llu spins has a standard error of %s on the\n"
+        "          payback (95 %% CI ±%s) and %s on the hit rate (±%s)\n",
+        d.pay_sd_per_credit, count(d.spins), StandardError(d.payback_se).c_str(),
+        StandardError(kZ95 * d.payback_se).c_str(), StandardError(d.hit_rate_se).c_str(),
+        StandardError(kZ95 * d.hit_rate_se).c_str());
   }
   out += "\n";
 
-  out += "Modes        share of spins    starts   mean length once started (rules)\n";
+  // The starts column as wide as its largest count (16 digits at the largest spin count).
+  const int starts = DigitsOfLargest({s.bonus.starts, s.chance.starts}, 10);
+  out += "Modes        share of spins" + PadLeft("starts", starts) +
+         "   mean length once started (rules)\n";
   for (const auto& [name, m] : {std::pair{"BonusMode", &s.bonus}, {"ChanceMode", &s.chance}}) {
-    out += Format("  %-10s %12.2f %% %10llu   %.2f spins (%g)\n", name, 100 * m->share,
+    out += Format("  %-10s %12.2f %% %*llu   %.2f spins (%g)\n", name, 100 * m->share, starts,
                   static_cast<unsigned long long>(m->starts), m->mean_length, m->rules_mean_length);
   }
 
