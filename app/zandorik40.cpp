@@ -90,6 +90,8 @@ TForm1::TForm1(Program& program)
   BitBtn2.ShortcutKey = 'B';
   BitBtn3.ShortcutKey = 'S';
   FocusFallback = &BitBtn3;
+  // Better than before: F1 opens the help from anywhere in the window.
+  K2.FunctionKey = 1;
   ConfigureCuePlayers(CuePlayers());
 
   OnPaint = [this] { FormPaint(); };

@@ -103,6 +103,9 @@ class TMenuItem : public TComponent {
   std::string Caption;
   bool Enabled = true;
   bool Visible = true;
+  // The function key that chooses the item from anywhere in its window, shown beside
+  // its caption: 1 for F1, 0 for none.
+  int FunctionKey = 0;
   TNotifyEvent OnClick;
   TMenuItem* Parent() const { return parent_; }
   const std::vector<TMenuItem*>& Items() const { return items_; }

@@ -28,6 +28,7 @@ test=(
   desktop-file-utils                        # checks the desktop entry
   weston qt6-wayland                        # a Wayland compositor, and Qt's way to it
   xdotool x11-utils imagemagick             # drive, inspect and photograph the desktop
+  icewm                                     # a window manager, as a player's desktop has
   at-spi2-core python3-pyatspi              # a screen reader's view: the AT-SPI bus and a client
 )
 package=(

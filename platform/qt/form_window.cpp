@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/game_button.h"
 #include "platform/qt/maximise_guard.h"
+#include "platform/qt/menu_bar_keys.h"
 #include "platform/qt/x11_shared_surface.h"
 
 namespace qtui {
@@ -113,6 +115,7 @@ void FormWindow::BuildMenu() {
   menu_bar_->setNativeMenuBar(false);
   menu_bar_->setFont(MenuFont());
   menu_bar_->setFixedHeight(menu_bar_height_);
+  KeepMenuBarToItsOpenMenus(*menu_bar_);
   for (plat::TMenuItem* item : form_.Menu->Items) AddMenuItem(menu_bar_, item);
 }
 
@@ -128,6 +131,8 @@ void FormWindow::AddMenuItem(QWidget* container, plat::TMenuItem* item) {
     action = menu->menuAction();
   } else {
     action = new QAction(Shown(item->Caption), container);
+    if (item->FunctionKey > 0 && item->FunctionKey <= 35)
+      action->setShortcut(QKeySequence(Qt::Key_F1 + (item->FunctionKey - 1)));
     QObject::connect(action, &QAction::triggered, [this, item] { events_.MenuChosen(*item); });
   }
   action->setEnabled(item->Enabled);
@@ -188,9 +193,23 @@ void FormWindow::Sync() {
     }
   }
   std::size_t index = 0;
+  const std::size_t made_before = controls_.size();
   for (plat::TControl* control : form_.Controls()) SyncControl(*control, index++);
+  if (controls_.size() != made_before) OrderTabs();
   PlaceKeyboard();
   syncing_ = false;
+}
+
+void FormWindow::OrderTabs() {
+  // Tab goes along the buttons' tab order (top to bottom on the board), not the order
+  // they happened to be made in.
+  QWidget* previous = nullptr;
+  for (const plat::TBitBtn* button : form_.ButtonsInTabOrder()) {
+    QWidget* widget = WidgetOf(*button);
+    if (!widget) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
 }
 
 void FormWindow::PlaceKeyboard() {
@@ -306,7 +325,9 @@ void FormWindow::SyncControl(plat::TControl& control, std::size_t index) {
 }
 
 void FormWindow::CentreOnScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  // A box on the screen of the window it belongs to; the game window on the first one.
+  const QWidget* owner = top_->parentWidget();
+  const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   const QSize size = top_->size();

@@ -89,6 +89,7 @@ class FormWindow {
   QWidget* MakeWidget(plat::TControl& control);
   // Puts the keyboard's focus where the form's rule has it (platform/controls.h).
   void PlaceKeyboard();
+  void OrderTabs();
 
   plat::TForm& form_;
   FormWindowEvents& events_;

@@ -1,5 +1,6 @@
 #include "platform/qt/game_button.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -9,12 +10,7 @@ namespace qtui {
 
 void GameButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
-  // As the style's own ring: once the keyboard has moved the focus (a player who only
-  // clicks never sees it), and also while the window is not the active one, since it
-  // marks the button the keyboard will press and an uncovered window must look exactly
-  // as it did.
-  const QWidget* top = window();
-  if (top->focusWidget() != this || !top->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  if (!RingShows()) return;
   // Along the button's own edge, where it meets the window.
   QPainter painter(this);
   const QColor ring = QColor::fromRgba(kFocusRing);
@@ -23,6 +19,24 @@ void GameButton::paintEvent(QPaintEvent* event) {
   painter.fillRect(0, h - t, w, t, ring);
   painter.fillRect(0, t, t, h - 2 * t, ring);
   painter.fillRect(w - t, t, t, h - 2 * t, ring);
+}
+
+bool GameButton::RingShows() const {
+  const QWidget* top = window();
+  if (top->focusWidget() != this) return false;
+  // Mended: the ring shows from the moment the board is up, not only once Tab has moved
+  // the focus, so the first Tab goes on from the button that visibly has it.
+  // It marks the button the keyboard presses: not while a box or the help window of the
+  // game has the keyboard, but still while another program's window has it.
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != top) return false;
+  const QWidget* active = QApplication::activeWindow();
+  return !active || active == top;
+}
+
+void GameButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) update();
 }
 
 void GameButton::keyPressEvent(QKeyEvent* event) {

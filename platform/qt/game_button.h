@@ -31,10 +31,15 @@ class GameButton : public QPushButton {
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // Whether the ring is drawn: on the window's focused button, unless another window of
+  // the game (a modal box, the help) has the keyboard.
+  bool RingShows() const;
+
   char key_ = 0;
 };
 

@@ -12,17 +12,16 @@
 #include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "platform/qt/help_document.h"
 #include "platform/qt/help_file_reader.h"
+#include "platform/qt/window_placement.h"
 
 namespace qtui {
 
 namespace {
 constexpr int kWidth = 520;
 constexpr int kHeight = 560;
-constexpr int kGap = 8;
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* game)
@@ -70,7 +69,8 @@ void HelpWindow::ShowFile(const std::string& path, int menu_bottom, const QStrin
   }
   browser_->verticalScrollBar()->setValue(0);
   browser_->horizontalScrollBar()->setValue(0);
-  if (!placed_) PlaceByGame(menu_bottom);
+  // Placed anew whenever it opens: by the game where it is now, on the screen it is on.
+  if (!isVisible()) PlaceByGame(menu_bottom);
   show();
   raise();
   activateWindow();
@@ -114,33 +114,22 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-QPoint HelpWindow::Place(const QRect& game, int keep_clear_to, const QSize& help,
-                         const QRect& screen) {
-  const int top = std::clamp(game.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() + 1 - help.height()));
-  const int right = game.right() + 1 + kGap;
-  if (right + help.width() <= screen.right() + 1) return QPoint(right, top);
-  const int left = game.left() - kGap - help.width();
-  if (left >= screen.left()) return QPoint(left, top);
-  // No room beside the game: over it, centred, with the game's menu bar left free.
-  const int x = std::clamp(game.center().x() - help.width() / 2, screen.left(),
-                           std::max(screen.left(), screen.right() + 1 - help.width()));
-  const int centred = game.center().y() - help.height() / 2;
-  const int y = std::min(std::max(centred, keep_clear_to),
-                         std::max(keep_clear_to, screen.bottom() + 1 - help.height()));
-  return QPoint(x, y);
-}
-
 void HelpWindow::PlaceByGame(int menu_bottom) {
-  placed_ = true;
   const QWidget* game = parentWidget();
   const QScreen* screen = game ? game->screen() : QGuiApplication::primaryScreen();
   if (!game || !screen) return;
-  const int keep_clear_to = game->mapToGlobal(QPoint(0, menu_bottom)).y();
-  // Before it is first shown its own frame is not known yet: the game window's is the
-  // same.
-  const QSize frame = game->frameGeometry().size() - game->size();
-  move(Place(game->frameGeometry(), keep_clear_to, size() + frame, screen->availableGeometry()));
+  // The window's frame: its own once it has been shown, before that the game window's,
+  // which the window manager gives the same caption and borders.
+  const QWidget* framed = frameGeometry() != geometry() ? this : game;
+  const QRect outer = framed->frameGeometry(), inner = framed->geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  const QSize wanted = QSize(kWidth, kHeight).grownBy(frame);
+  const QRect placed = PlaceByTheGame(screen->availableGeometry(), game->frameGeometry(),
+                                      game->mapToGlobal(QPoint(0, menu_bottom)).y(), wanted);
+  // By its client area: what a move means for a window not yet shown differs between
+  // window systems.
+  setGeometry(placed.marginsRemoved(frame));
 }
 
 }  // namespace qtui

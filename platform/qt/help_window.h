@@ -1,7 +1,8 @@
 #pragma once
 // The program's own help window: a browser for the help file (HTML), opened beside the
 // game window (or, where the screen has no room beside it, over the game window but
-// below its menu bar) at the file's start, and reused for every later help command. It
+// below its menu bar), within the part of the screen windows may use (window_placement.h),
+// at the file's start, and reused for every later help command. It
 // belongs to the game window (the desktop keeps it with it), is not modal, stays usable
 // while the game is busy, as a separate help viewer would, and Escape closes it. A
 // missing file, or one too large or too intricate for a help file, is reported in the
@@ -24,7 +25,7 @@ class HelpWindow : public QWidget {
 
   // Shows the file at `path` (the bytes the file system knows it by) at the first of
   // `sections` (anchors named by language: "ja", "en") that it has, else from its start;
-  // placed by the game window when first shown. The game window's menu bar ends
+  // placed by the game window whenever it opens. The game window's menu bar ends
   // `menu_bottom` pixels below the top of its client area. A file a help file cannot be
   // (help_file_reader.h) is reported in the window like a missing one, with the reason.
   void ShowFile(const std::string& path, int menu_bottom, const QStringList& sections = {});
@@ -35,11 +36,6 @@ class HelpWindow : public QWidget {
   // The text at the top of what the window shows.
   QString TopLineText() const;
 
-  // Where the help window goes: beside `game` (its frame, on the screen) if there is
-  // room on the right or the left within `screen`, else centred on it, but not above
-  // `keep_clear_to`, the bottom of its menu bar.
-  static QPoint Place(const QRect& game, int keep_clear_to, const QSize& help, const QRect& screen);
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -49,7 +45,6 @@ class HelpWindow : public QWidget {
   void ApplyTitle(const QString& file_name);
 
   QTextBrowser* browser_;
-  bool placed_ = false;
   QString title_;
 };
 

@@ -374,7 +374,7 @@ bool QtBackend::ShowHelp(const std::string& path, const std::string& title, int 
   // Titled as the menu item that opened it, in the player's language.
   const std::string form_name =
       s.application && s.application->MainForm ? s.application->MainForm->Name : std::string();
-  s.help->UseTitle(ShownCaption(form_name, title));
+  s.help->UseTitle(WithoutAccessLetter(ShownCaption(form_name, title)));
   s.help->ShowFile(path, menu_bottom, sections);
   return true;
 }

@@ -14,51 +14,6 @@ find_x11_window
 # No window manager: the keyboard goes to the window it is given to.
 xdotool windowfocus --sync "$window"
 
-# Which button the yellow focus ring is on (MAXBET, BET, START or none), from the
-# window's picture: the buttons' left edges lie in column 472 of the client area, their
-# tops at 216, 264 and 312 below the menu bar.
-ring() {
-  import -window "$window" "$work/ring.png"
-  local row
-  row=$(convert "$work/ring.png" -crop 1x460+472+0 +repage txt:- | grep -n '#FFD400' |
-    head -1 | cut -d: -f1)
-  [ -n "$row" ] || { echo none; return; }
-  local y=$((row - 2)) b
-  for b in MAXBET:216 BET:264 START:312; do
-    if [ $((y - ${b#*:})) -ge 10 ] && [ $((y - ${b#*:})) -le 40 ]; then
-      echo "${b%%:*}"
-      return
-    fi
-  done
-  echo "row $y"
-}
-# Waits up to $2 half seconds for the ring to be on $1.
-ring_comes_to() {
-  for _ in $(seq "$2"); do
-    [ "$(ring)" = "$1" ] && return 0
-    sleep 0.5
-  done
-  return 1
-}
-# Save from the menu, then the credits it wrote (the whole value after "ZDK1").
-saved_credits() {
-  local before
-  # Save puts a new file in the old one's place.
-  before=$(stat -c %i "$work/game/pts.dat")
-  xdotool key alt+g
-  sleep 0.5
-  xdotool key s
-  for _ in $(seq 20); do
-    sleep 0.5
-    [ "$(od -An -c -j2 -N4 "$work/game/pts.dat" | tr -d ' ')" = ZDK1 ] &&
-      [ "$(stat -c %i "$work/game/pts.dat")" != "$before" ] && break
-  done
-  sleep 0.3
-  od -An -tu4 -j6 -N4 "$work/game/pts.dat" | tr -d ' '
-}
-
-# The window is as tall as a game's once New game has started.
-game_started() { [ "$(xdotool getwindowgeometry --shell "$window" | grep HEIGHT)" = HEIGHT=440 ]; }
 sleep 4  # the intro
 choose_new_game game_started || fail "New game did not start"
 sleep 1  # the starting credits

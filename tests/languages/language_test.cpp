@@ -83,28 +83,28 @@ struct Expected {
 // The design's title stays under Japanese and the C locale; other languages name the game.
 const Expected kJapanese{"Form1",
                          {"ゲーム(&G)", "ゲーム開始(&N)", "ロード(&L)", "セーブ(&S)",
-                          "ゲーム終了(&X)", "ヘルプ(&H)", "バージョン(&V)", "ZANDORIK99ﾍﾙﾌﾟ"},
+                          "ゲーム終了(&X)", "ヘルプ(&H)", "バージョン(&V)", "ZANDORIK99ﾍﾙﾌﾟ(&H)"},
                          "ﾌｧｲﾙ slot20.bmp は開けません.",
                          "ﾊﾞｰｼﾞｮﾝ情報",
                          "ZANDORIK99ﾍﾙﾌﾟ",
                          "ZANDORIK — 日本語"};
 const Expected kEnglish{
     "ZANDORIK",
-    {"&Game", "&New game", "&Load", "&Save", "E&xit", "&Help", "&Version", "ZANDORIK99 Help"},
+    {"&Game", "&New game", "&Load", "&Save", "E&xit", "&Help", "&Version", "ZANDORIK99 &Help"},
     "The file slot20.bmp cannot be opened.",
     "Version information",
     "ZANDORIK99 Help",
     "ZANDORIK — English"};
 const Expected kGerman{"ZANDORIK",
                        {"&Spiel", "&Neues Spiel", "&Laden", "&Speichern", "&Beenden", "&Hilfe",
-                        "&Version", "ZANDORIK99-Hilfe"},
+                        "&Version", "ZANDORIK99-&Hilfe"},
                        "Die Datei slot20.bmp kann nicht geöffnet werden.",
                        "Versionsinformation",
                        "ZANDORIK99-Hilfe",
                        "ZANDORIK — Deutsch"};
 const Expected kFrench{"ZANDORIK",
                        {"&Jeu", "&Nouvelle partie", "&Charger", "&Enregistrer", "&Quitter", "&Aide",
-                        "&Version", "Aide de ZANDORIK99"},
+                        "&Version", "&Aide de ZANDORIK99"},
                        "Le fichier slot20.bmp ne peut pas être ouvert.",
                        "Informations de version",
                        "Aide de ZANDORIK99",

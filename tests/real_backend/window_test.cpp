@@ -240,7 +240,7 @@ TEST(RealWindow, HelpWindow) {
     EXPECT_TRUE(probe.HelpBelongsTo(f));
     EXPECT_TRUE(probe.HelpTransientFor(f)) << "the window system is not told so";
     const plat::Rect help = probe.HelpFrame();
-    const plat::Rect game = probe.Geometry(f);
+    const plat::Rect game = probe.Frame(f);
     const plat::Rect menu = probe.MenuBarOnScreen(f);
     EXPECT_TRUE(plat::Intersect(help, menu).Empty()) << "the help covers the menu bar";
     const bool beside = help.x >= game.Right() || help.Right() <= game.x;

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>ZANDORIK99ﾍﾙﾌﾟ</source>
-        <translation>ZANDORIK99 Help</translation>
+        <translation>ZANDORIK99 &amp;Help</translation>
     </message>
     <message>
         <source>Form1</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>ZANDORIK99ﾍﾙﾌﾟ</source>
-        <translation>Aide de ZANDORIK99</translation>
+        <translation>&amp;Aide de ZANDORIK99</translation>
     </message>
     <message>
         <source>Form1</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>ZANDORIK99ﾍﾙﾌﾟ</source>
-        <translation>ZANDORIK99ﾍﾙﾌﾟ</translation>
+        <translation>ZANDORIK99ﾍﾙﾌﾟ(&amp;H)</translation>
     </message>
     <message>
         <source>Form1</source>

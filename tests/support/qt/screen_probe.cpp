@@ -90,6 +90,11 @@ plat::Rect ScreenProbe::ClientGeometry(const plat::TForm& form) const {
   return w ? ToRect(w->Client()->geometry()) : plat::Rect{};
 }
 
+plat::Rect ScreenProbe::Frame(const plat::TForm& form) const {
+  const FormWindow* w = backend_.state().WindowOf(form);
+  return w ? ToRect(w->TopLevel()->frameGeometry()) : plat::Rect{};
+}
+
 plat::Rect ScreenProbe::ScreenArea() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? ToRect(screen->availableGeometry()) : plat::Rect{};

@@ -33,6 +33,8 @@ class ScreenProbe {
   // outer size (the frame not counted), and the client area's place in it.
   plat::Rect Geometry(const plat::TForm& form) const;
   plat::Rect ClientGeometry(const plat::TForm& form) const;
+  // The window with the window manager's frame, on the screen.
+  plat::Rect Frame(const plat::TForm& form) const;
   plat::Rect ScreenArea() const;
   // Device pixels per pixel of the window's client area.
   double DevicePixelRatio(const plat::TForm& form) const;
