@@ -3,8 +3,8 @@
 # xdotool as a player's keys. At scale 1.5 (drawn at 2): the ring is on START as soon as
 # the board is up, Tab goes down the buttons, and after a menu is left (Escape, Alt
 # alone, a click elsewhere) B, M, S, Space and Enter press their buttons at once; no
-# ring shows behind the version box; F1 opens the help. At 1, 1.5 and 2 the help
-# window's frame lies inside the screen's work area, and at 1 beside the game.
+# ring shows behind the version box or an error box; F1 opens the help. At 1, 1.5 and 2
+# the help window's frame lies inside the screen's work area, and at 1 beside the game.
 # The credits are read back from the score file that Save writes; the ring from the
 # window's picture. MENUS_SHOTS, a folder, keeps the screenshots.
 here=$(dirname "$0")
@@ -29,9 +29,17 @@ frame_of() {
   h=$(grep 'Height:' <<<"$info" | grep -o '[0-9]*$')
   echo "$((w + l + r)) $((h + t + b)) $((x - l)) $((y - t))"
 }
-# The work area: the screen less icewm's task bar (width height x y).
-read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA | grep -o '= .*' |
-  tr -d '=,' | awk '{print $1, $2, $3, $4}')
+# The work area, the screen less icewm's task bar, in area_x, area_y, area_w, area_h
+# (icewm sets it a moment after it has started).
+read_work_area() {
+  for _ in $(seq 20); do
+    read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA 2>/dev/null |
+      grep -o '= .*' | tr -d '=,' | awk '{print $1, $2, $3, $4}')
+    [ -n "${area_h:-}" ] && return 0
+    sleep 0.25
+  done
+  fail "icewm set no work area"
+}
 # The game's other window (the help window), once it shows.
 find_help_window() {
   help=""
@@ -44,6 +52,7 @@ find_help_window() {
 }
 # Starts the game at the factor given and begins a game; the game's window in $window.
 play_at() {
+  cp "$data/pts.dat" "$work/game/"  # the starting score file, whatever the last game did
   start_game QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$1" LANGUAGE= LC_ALL= LANG=en_US.UTF-8
   find_x11_window
   xdotool windowactivate --sync "$window" 2>/dev/null
@@ -62,6 +71,7 @@ help_fits() {
   find_help_window || fail "F1 opened no help window at $factor"
   sleep 1
   local hw hh hx hy gw gh gx gy
+  read_work_area
   read -r hw hh hx hy < <(frame_of "$help")
   read -r gw gh gx gy < <(frame_of "$window")
   echo "at $factor: game ${gw}x${gh}+${gx}+${gy}, help ${hw}x${hh}+${hx}+${hy}," \
@@ -163,6 +173,18 @@ xdotool key Escape
 sleep 1
 xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vqx "$window" &&
   fail "Escape did not close the help window"
+
+# No ring behind an error box either: Load without the score file.
+rm "$work/game/pts.dat"
+xdotool key alt+g
+sleep 0.5
+xdotool key l
+# The error comes after Load's two seconds.
+ring_comes_to none 12 || fail "a ring behind the error box: $(ring)"
+sleep 0.5
+shot error-box
+xdotool key Return
+ring_comes_to BET 10 || fail "the ring did not come back after the error box: $(ring)"
 alive "at the end of the keys"
 stop_game
 
