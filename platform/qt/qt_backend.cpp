@@ -17,6 +17,7 @@
 #include "platform/qt/backend_state.h"
 #include "platform/qt/design_texts.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/menu_bar_keys.h"
 #include "platform/qt/plate_words.h"
 #include "platform/qt/teardown_watchdog.h"
 #include "platform/qt/window_system.h"

@@ -53,7 +53,8 @@ find_help_window() {
 # Starts the game at the factor given and begins a game; the game's window in $window.
 play_at() {
   cp "$data/pts.dat" "$work/game/"  # the starting score file, whatever the last game did
-  start_game QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$1" LANGUAGE= LC_ALL= LANG=en_US.UTF-8
+  # The design's own menus (Alt+G, Alt+H) and title (Form1), as under the C locale.
+  start_game QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$1" LANGUAGE= LC_ALL=C.UTF-8
   find_x11_window
   xdotool windowactivate --sync "$window" 2>/dev/null
   sleep 4  # the intro
