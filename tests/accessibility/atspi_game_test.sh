@@ -2,13 +2,15 @@
 # A screen reader's view of one whole game: the real program under Xvfb with Qt's
 # accessibility on, an AT-SPI bus and registry of the test's own on its own session bus,
 # and the AT-SPI client atspi_client.py, which plays the game through the accessibility
-# tree alone and reads it back. Exit 77 only when a tool is missing.
+# tree alone and reads it back. Exit 77 only when a tool is missing. CLIENT, when given,
+# is another client of this folder to run the same way (atspi_hostile_client.py).
 #
-#   atspi_game_test.sh GAME DATA_DIR
+#   atspi_game_test.sh GAME DATA_DIR [CLIENT]
 set -u
 game=$(realpath "$1")
 data=$2
 here=$(cd "$(dirname "$0")" && pwd)
+client=${3:-atspi_client.py}
 
 skip() { echo "SKIP: $* (scripts/install-deps.sh test)"; exit 77; }
 
@@ -39,7 +41,7 @@ done
 pids+=($!)
 
 # The client starts the game itself, as often as it needs.
-/usr/bin/python3 "$here/atspi_client.py" "$game" "$work/game" | tee "$work/transcript.txt"
+/usr/bin/python3 "$here/$client" "$game" "$work/game" | tee "$work/transcript.txt"
 status=${PIPESTATUS[0]}
 if [ -n "${ZANDORIK_ATSPI_TRANSCRIPT:-}" ]; then cp "$work/transcript.txt" "$ZANDORIK_ATSPI_TRANSCRIPT"; fi
 if [ "$status" -ne 0 ]; then
