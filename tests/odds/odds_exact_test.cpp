@@ -172,10 +172,11 @@ TEST(ExactOddsOverTheDay, TheReportSaysItIsExact) {
 // show their digits, and the starts column stays as wide as its counts under its head.
 TEST(ExactOddsOverTheDay, TheLargestSpinCountShowsItsErrorsAndKeepsItsColumns) {
   const std::string text = odds::TextReport(odds::SummarizeExact(Day(1), odds::kMaxSpins));
-  const std::string spread =
-      text.substr(text.find("Spread"), text.find("\n\n") - text.find("Spread"));
+  const std::size_t from = text.find("Spread");
+  const std::string spread = text.substr(from, text.find("\n\n", from) - from);
   EXPECT_EQ(spread.find("0.000000"), std::string::npos) << spread;
   EXPECT_NE(spread.find("e-0"), std::string::npos) << spread;
+  EXPECT_EQ(spread.back(), ')') << spread;  // the whole paragraph, to its last figure
   const std::size_t head = text.find("Modes");
   const std::string modes = text.substr(head, text.find("\n\n", head) - head);
   const std::size_t starts_end = modes.find("starts") + 6;

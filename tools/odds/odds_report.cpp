@@ -13,13 +13,18 @@ namespace odds {
 
 namespace {
 
+// However long the text comes out (a paragraph of figures in scientific notation).
 std::string Format(const char* format, ...) {
-  char buffer[256];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
   va_end(args);
-  return buffer;
+  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, again);
+  va_end(again);
+  return text;
 }
 
 // Characters as a terminal shows them (UTF-8 continuation bytes take no room).
