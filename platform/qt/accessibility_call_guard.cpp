@@ -74,11 +74,14 @@ class CallGuard : public QDBusVirtualObject {
   QDBusMessage Check(const QDBusMessage& message) {
     const QString iface_name = message.interface();
     const QString member = message.member();
-    if (const QString wanted = Signature(message);
-        !wanted.isNull() && wanted != message.signature()) {
+    // Qt reads the arguments a call takes without counting them: fewer is refused here.
+    // (Other types than described Qt reads as zeros, which the checks below handle.)
+    if (const int wanted = ArgumentCount(message); message.arguments().size() < wanted) {
       return message.createErrorReply(QDBusError::InvalidArgs,
-                                      QStringLiteral("%1.%2 takes arguments (%3), not (%4)")
-                                          .arg(iface_name, member, wanted, message.signature()));
+                                      QStringLiteral("%1.%2: %3 arguments expected, %4 given")
+                                          .arg(iface_name, member)
+                                          .arg(wanted)
+                                          .arg(message.arguments().size()));
     }
     QAccessibleInterface* iface = InterfaceAt(message.path());
     if (!iface || !iface->isValid()) return {};
@@ -118,17 +121,20 @@ class CallGuard : public QDBusVirtualObject {
     return 0;
   }
 
-  // The arguments the call takes, as the bridge describes the object's interfaces; null
-  // when the bridge does not describe the call (it then answers it as it will). Only the
-  // accessibility interfaces are looked up: the bus's own (properties) Qt checks itself.
-  QString Signature(const QDBusMessage& message) {
-    if (!message.interface().startsWith(QLatin1String("org.a11y.atspi."))) return {};
+  // How many arguments the call takes, as the bridge describes the object's interfaces;
+  // 0 when the bridge does not describe the call (it then answers it as it will). Only
+  // the accessibility interfaces are looked up: the bus's own (properties) Qt checks itself.
+  int ArgumentCount(const QDBusMessage& message) {
+    if (!message.interface().startsWith(QLatin1String("org.a11y.atspi."))) return 0;
     const QString key = message.interface() + QLatin1Char('.') + message.member();
-    if (const auto known = signatures_.constFind(key); known != signatures_.cend()) return *known;
-    QXmlStreamReader xml(inner_->introspect(message.path()));
+    if (const auto known = argument_counts_.constFind(key); known != argument_counts_.cend())
+      return *known;
+    // The bridge describes the interfaces one after the other, with no node around them.
+    QXmlStreamReader xml(QLatin1String("<node>") + inner_->introspect(message.path()) +
+                         QLatin1String("</node>"));
     QString iface_name;
     QString method;
-    QString args;
+    int count = 0;
     bool in_method = false;
     while (!xml.atEnd()) {
       xml.readNext();
@@ -139,17 +145,17 @@ class CallGuard : public QDBusVirtualObject {
         } else if (xml.name() == QLatin1String("method")) {
           in_method = true;
           method = attrs.value(QLatin1String("name")).toString();
-          args = QLatin1String("");
+          count = 0;
         } else if (in_method && xml.name() == QLatin1String("arg") &&
                    attrs.value(QLatin1String("direction")) != QLatin1String("out")) {
-          args += attrs.value(QLatin1String("type")).toString();
+          ++count;
         }
       } else if (xml.isEndElement() && xml.name() == QLatin1String("method")) {
         in_method = false;
-        signatures_.insert(iface_name + QLatin1Char('.') + method, args);
+        argument_counts_.insert(iface_name + QLatin1Char('.') + method, count);
       }
     }
-    return signatures_.value(key);  // null when not described
+    return argument_counts_.value(key, 0);
   }
 
   QDBusMessage NoCell(const QDBusMessage& message, const QAccessibleTableInterface& table, int row,
@@ -239,7 +245,7 @@ class CallGuard : public QDBusVirtualObject {
   }
 
   QDBusVirtualObject* inner_;
-  QHash<QString, QString> signatures_;
+  QHash<QString, int> argument_counts_;
 };
 
 // True once the guard stands in front of Qt's answerer (or there is nothing to guard).

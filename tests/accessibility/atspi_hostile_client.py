@@ -13,7 +13,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 game_path, game_dir = sys.argv[1], sys.argv[2]
 started = time.monotonic()
@@ -93,7 +93,7 @@ def ask(what, call):
     begun = time.monotonic()
     try:
         answer = repr(call())
-    except GLib.GError as e:
+    except (GLib.GError, GLib.Error) as e:
         if "Timeout" in str(e) or "NoReply" in str(e) or "did not receive a reply" in str(e):
             fail(f"{what}: no answer ({e})")
         answer = f"refused: {e.message}"
@@ -125,6 +125,26 @@ for what, call in [
         ("GetAccessibleAt(0, 3)", lambda: table.getAccessibleAt(0, 3)),
 ]:
     ask(what, call)
+# Calls without the arguments they take, straight on the accessibility bus.
+address = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                          "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                         capture_output=True, text=True, check=True).stdout.strip()
+bus = Gio.DBusConnection.new_for_address_sync(
+    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+    Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+def bare(obj, interface, method):
+    return lambda: bus.call_sync(obj.app.bus_name, obj.path, interface, method, None, None,
+                                 Gio.DBusCallFlags.NONE, 5000, None)
+
+
+for interface, method in [("org.a11y.atspi.Table", "GetRowExtentAt"),
+                          ("org.a11y.atspi.Table", "GetRowColumnExtentsAtIndex"),
+                          ("org.a11y.atspi.Component", "GetExtents"),
+                          ("org.a11y.atspi.Accessible", "GetChildAtIndex")]:
+    ask(f"{interface.split('.')[-1]}.{method} without its arguments", bare(board, interface, method))
+
 # In range, the answers are the board's own.
 if table.getRowExtentAt(2, 2) != 1 or table.getRowColumnExtentsAtIndex(8)[0:3] != (True, 2, 2):
     fail("the board's own cells are not answered as before")
