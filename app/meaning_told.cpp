@@ -34,6 +34,7 @@ void TForm1::TellControls() {
   m.ControlIs(BitBtn3, plat::GamePart::kStartButton);
   m.ControlIs(Label1, plat::GamePart::kScoreLabel);
   m.ControlIs(Label2, plat::GamePart::kHiScoreLabel);
+  m.PayLines(kLineCount);
 }
 
 void TForm1::TellBoardPlaces() {
@@ -77,12 +78,17 @@ void TForm1::TellSpinEnded(std::int32_t total) {
 }
 
 void TForm1::TellNoticeShown(std::int32_t kind) {
-  // Once per appearance: the blink that brings the same notice back is not news.
-  if (program_.State.NoticeShown != 1 || kind == told_notice_) return;
+  // Once per appearance: the blink that brings the same notice back is not news. A tick
+  // that calls for no notice leaves the last one on the board; it is no GAME OVER.
+  if (kind == kNoNotice || program_.State.NoticeShown != 1 || kind == told_notice_) return;
   told_notice_ = kind;
   Meaning().NoticeShown(MeaningOf(kind));
 }
 
 void TForm1::TellPlate(plat::NoticeMeaning plate) {
   Meaning().NoticeShown(plate);
+}
+
+void TForm1::TellPlateDone(plat::NoticeMeaning plate) {
+  Meaning().PlateDone(plate);
 }

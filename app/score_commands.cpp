@@ -29,6 +29,7 @@ void TForm1::gamesaveClick() {
   }
   RestoreNoticeArea(screen());
   StartNoticeTimer();
+  TellPlateDone(plat::NoticeMeaning::kSave);
 }
 
 // When the file cannot be read, the load plate stays on the board, the notice timer stays
@@ -45,6 +46,7 @@ void TForm1::gameloadClick() {
   WaitUntilElapsed(StopWatch1, p.platform, kNoticeHoldMs);
   LoadScores();
   FinishLoad();
+  TellPlateDone(plat::NoticeMeaning::kLoad);
   TellCounters();
 }
 

@@ -135,6 +135,7 @@ class TForm1 : public plat::TForm {
   void TellSpinEnded(std::int32_t total);
   void TellNoticeShown(std::int32_t kind);
   void TellPlate(plat::NoticeMeaning plate);
+  void TellPlateDone(plat::NoticeMeaning plate);
 
  private:
   Program& program_;

@@ -8,7 +8,8 @@
 // The keyboard, on both backends. In a form, the keyboard's focus is on the button the
 // player last put it on (`TForm::ActiveControl`, which the backend sets when Tab or a
 // click moves the focus there) while that button can be used (shown and enabled); else
-// on the form's `FocusFallback` while that one can be used; else on no button. So a
+// on the form's `FocusFallback` while that one can be used; else on no button (the real
+// backend leaves it then on the greyed button that has it, which presses nothing). So a
 // button keeps its claim while it is greyed: once the game hands control back to the
 // platform with the button usable again (after a spin, a count-out, a notice), the focus
 // is back on it. Enter and Space press the button the focus is on; Tab moves the focus on

@@ -57,6 +57,8 @@ class GameMeaning {
   // Which part of the game a control of the main window is. Told once for each, while
   // the window is made, before it is first shown.
   virtual void ControlIs(const TControl& control, GamePart part) = 0;
+  // How many pay lines there are to bet. Told once, with the controls.
+  virtual void PayLines(std::int32_t count) = 0;
   // Where the board lies, for those who follow the pictures with a magnifier or the
   // pointer. Told as a new game lays the board out, before Board.
   virtual void BoardPlaced(const BoardPlaces& places) = 0;
@@ -77,18 +79,23 @@ class GameMeaning {
   // takes it off and brings it back is not told again until the notices start anew
   // (a spin, Save, Load, a new game).
   virtual void NoticeShown(NoticeMeaning notice) = 0;
+  // The Save or Load plate has gone and its command is done: the score file is written,
+  // or read (the counters then say what it held). Not told when the command failed.
+  virtual void PlateDone(NoticeMeaning plate) = 0;
 };
 
 // Tells no one.
 class NoGameMeaning final : public GameMeaning {
  public:
   void ControlIs(const TControl&, GamePart) override {}
+  void PayLines(std::int32_t) override {}
   void BoardPlaced(const BoardPlaces&) override {}
   void Counters(std::int32_t, std::int32_t) override {}
   void Board(const BoardSymbols&) override {}
   void LinesBet(std::int32_t) override {}
   void SpinEnded(std::uint32_t, std::int32_t) override {}
   void NoticeShown(NoticeMeaning) override {}
+  void PlateDone(NoticeMeaning) override {}
 };
 
 }  // namespace plat

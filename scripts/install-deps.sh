@@ -30,6 +30,8 @@ test=(
   xdotool x11-utils imagemagick             # drive, inspect and photograph the desktop
   icewm                                     # a window manager, as a player's desktop has
   at-spi2-core python3-pyatspi              # a screen reader's view: the AT-SPI bus and a client
+  orca speech-dispatcher espeak-ng          # the screen reader itself, and what it speaks with:
+  speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins  # espeak-ng, into the sound server
 )
 package=(
   dpkg-dev debhelper fakeroot               # builds the .deb

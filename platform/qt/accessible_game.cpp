@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <array>
@@ -14,6 +15,8 @@
 #include "platform/controls.h"
 #include "platform/qt/accessibility_call_guard.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/game_button.h"
+#include "platform/qt/game_telling.h"
 
 namespace qtui {
 
@@ -23,106 +26,14 @@ constexpr int kBoardRows = 3;
 constexpr int kBoardColumns = 3;
 static_assert(kBoardRows * kBoardColumns == plat::kBoardCells);
 
-// The screen reader's texts, in English, with their own context for the translators.
+// The tree's own texts, in English, in the screen reader's context for the translators.
 struct GameAccessibility {
   Q_DECLARE_TR_FUNCTIONS(GameAccessibility)
 };
 
-QString SymbolName(std::int32_t symbol) {
-  switch (symbol) {
-    case 1:
-      return GameAccessibility::tr("cherry");
-    case 2:
-      return GameAccessibility::tr("lemon");
-    case 3:
-      return GameAccessibility::tr("watermelon");
-    case 4:
-      return GameAccessibility::tr("plum");
-    case 5:
-      return GameAccessibility::tr("BAR");
-    case 6:
-      return GameAccessibility::tr("bell");
-    case 7:
-      return GameAccessibility::tr("seven");
-    default:
-      return GameAccessibility::tr("blank");
-  }
-}
-
-QString RowName(int row) {
-  switch (row) {
-    case 0:
-      return GameAccessibility::tr("top row");
-    case 1:
-      return GameAccessibility::tr("middle row");
-    default:
-      return GameAccessibility::tr("bottom row");
-  }
-}
-
-QString ColumnName(int column) {
-  switch (column) {
-    case 0:
-      return GameAccessibility::tr("left");
-    case 1:
-      return GameAccessibility::tr("centre");
-    default:
-      return GameAccessibility::tr("right");
-  }
-}
-
-QString PartDescription(plat::GamePart part) {
-  switch (part) {
-    case plat::GamePart::kMaxBetButton:
-      return GameAccessibility::tr(
-          "Bets line after line until eight lines are bet or the credits run out");
-    case plat::GamePart::kBetButton:
-      return GameAccessibility::tr("Bets one more pay line for one credit");
-    case plat::GamePart::kStartButton:
-      return GameAccessibility::tr("Spins the reels on the lines bet");
-    case plat::GamePart::kScoreLabel:
-      return GameAccessibility::tr("Your credits");
-    case plat::GamePart::kHiScoreLabel:
-      return GameAccessibility::tr("The highest credit count reached");
-  }
-  return {};
-}
-
 bool IsButton(plat::GamePart part) {
   return part == plat::GamePart::kMaxBetButton || part == plat::GamePart::kBetButton ||
          part == plat::GamePart::kStartButton;
-}
-
-QString NoticeText(plat::NoticeMeaning notice) {
-  switch (notice) {
-    case plat::NoticeMeaning::kBonusGame:
-      return GameAccessibility::tr("BONUS GAME");
-    case plat::NoticeMeaning::kBigWin:
-      return GameAccessibility::tr("BIG WIN");
-    case plat::NoticeMeaning::kGameOver:
-      return GameAccessibility::tr("GAME OVER");
-    case plat::NoticeMeaning::kSave:
-      return GameAccessibility::tr("Saving the score");
-    case plat::NoticeMeaning::kLoad:
-      return GameAccessibility::tr("Loading the score");
-  }
-  return {};
-}
-
-QString WinText(std::uint32_t won_lines, std::int32_t credits) {
-  int count = 0;
-  for (int n = 1; n < 32; ++n) count += (won_lines >> n) & 1u;
-  if (count == 0) return GameAccessibility::tr("No win.");
-  if (count == 1) return GameAccessibility::tr("1 line won, %1 credits.").arg(credits);
-  return GameAccessibility::tr("%1 lines won, %2 credits.").arg(count).arg(credits);
-}
-
-QString LineList(std::uint32_t won_lines) {
-  QStringList lines;
-  for (int n = 1; n < 32; ++n) {
-    if ((won_lines >> n) & 1u) lines << QString::number(n);
-  }
-  return lines.join(QStringLiteral(", "));
 }
 
 void Send(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -156,8 +67,9 @@ class AccessibleGame::Model {
   QAccessibleInterface* LabelInterface(plat::GamePart part) const;
   // The objects that stand for what is drawn on the client area.
   const std::vector<QAccessibleInterface*>& Items() const { return items; }
-  QString BoardReading() const;
-  void Message(const QString& text);
+  // The game has told something: the moment's message goes out once the game is quiet.
+  void Gather();
+  void TellMoment();
 
   FormWindow* main = nullptr;
   std::vector<std::pair<const plat::TControl*, plat::GamePart>> parts;
@@ -168,19 +80,18 @@ class AccessibleGame::Model {
   plat::BoardSymbols board{};
   bool board_told = false;
   std::int32_t lines_bet = 0;
-  bool lines_bet_news = false;  // changed since the counters were last told
+  std::int32_t pay_lines = 0;
   std::uint32_t won_lines = 0;
-  QString message;
-  // The last spin's message, until a notice follows it: a notice that comes up as the
-  // spin ends (GAME OVER at once, BONUS GAME and BIG WIN a blink later) is added to it,
-  // so that a screen reader that speaks only the latest name still hears the spin.
-  QString spin_message;
+  GameTelling telling;
+  QTimer gather;    // the game's quiet after what it told
+  QString message;  // the message being told (the notification's)
 
   Table* table = nullptr;
   std::array<Cell*, plat::kBoardCells> cells{};
   Item* lines_bet_item = nullptr;
   Item* lines_won_item = nullptr;
-  Item* status_item = nullptr;
+  Item* status_item = nullptr;        // the last message, for a reader who asks
+  Item* notification_item = nullptr;  // shown anew with each message, which readers speak
   std::vector<QAccessibleInterface*> items;
   std::vector<QAccessible::Id> ids;  // Qt's cache owns them; they go back to it here
 };
@@ -247,10 +158,10 @@ class AccessibleGame::Model::Cell : public Item, public QAccessibleTableCellInte
  public:
   Cell(Model& model, int index) : Item(model, QAccessible::Cell, nullptr), index_(index) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return SymbolName(model_.board[index_]);
+    if (t == QAccessible::Name) return SymbolWord(model_.board[index_]);
     if (t == QAccessible::Description)
       //: A cell's place: %1 its row, %2 its column ("top row, left").
-      return GameAccessibility::tr("%1, %2").arg(RowName(rowIndex()), ColumnName(columnIndex()));
+      return GameAccessibility::tr("%1, %2").arg(RowWord(rowIndex()), ColumnWord(columnIndex()));
     return {};
   }
   QAccessibleInterface* parent() const override;
@@ -303,8 +214,8 @@ class AccessibleGame::Model::Table : public Item, public QAccessibleTableInterfa
   }
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-  QString columnDescription(int column) const override { return ColumnName(column); }
-  QString rowDescription(int row) const override { return RowName(row); }
+  QString columnDescription(int column) const override { return ColumnWord(column); }
+  QString rowDescription(int row) const override { return RowWord(row); }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
   int columnCount() const override { return kBoardColumns; }
@@ -332,9 +243,7 @@ class LinesBetItem : public AccessibleGame::Model::Item, public QAccessibleValue
   explicit LinesBetItem(AccessibleGame::Model& model)
       : Item(
             model, QAccessible::StaticText,
-            [](const AccessibleGame::Model& m) {
-              return GameAccessibility::tr("Lines bet: %1").arg(m.lines_bet);
-            },
+            [](const AccessibleGame::Model& m) { return LinesBetWords(m.lines_bet); },
             [](const AccessibleGame::Model&) {
               return GameAccessibility::tr(
                   "The pay lines bet for the next spin, lines 1 up to this number");
@@ -345,7 +254,7 @@ class LinesBetItem : public AccessibleGame::Model::Item, public QAccessibleValue
   }
   QVariant currentValue() const override { return model_.lines_bet; }
   void setCurrentValue(const QVariant&) override {}
-  QVariant maximumValue() const override { return 8; }
+  QVariant maximumValue() const override { return model_.pay_lines; }
   QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }
 };
@@ -360,7 +269,9 @@ class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInter
       const auto* label = qobject_cast<const QLabel*>(widget());
       return label ? label->text() : QString();
     }
-    if (t == QAccessible::Description) return PartDescription(part_);
+    if (t == QAccessible::Description) {
+      return PartWords(part_, g_model ? g_model->pay_lines : 0);
+    }
     if (t == QAccessible::Value) return currentValue().toString();
     return QAccessibleWidget::text(t);
   }
@@ -412,6 +323,43 @@ class ClientAccessible : public QAccessibleWidget, public Ours {
   }
 };
 
+// A game button: greyed is told as greyed (the button keeps the focus while it is, see
+// game_button.h), its letter key is its shortcut, and a reader's press returns at once:
+// the click runs after the reader has its answer.
+class ButtonAccessible : public QAccessibleWidget, public Ours {
+ public:
+  explicit ButtonAccessible(GameButton* button)
+      : QAccessibleWidget(button, QAccessible::Button), button_(button) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString name = button_->accessibleName();
+      return name.isEmpty() ? button_->text().remove(QLatin1Char('&')) : name;
+    }
+    if (t == QAccessible::Accelerator && button_->Key())
+      return QString(QChar::fromLatin1(button_->Key()));
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (!button_->Usable()) s.disabled = 1;
+    if (!s.invisible) s.focusable = 1;
+    if (button_->isDefault()) s.defaultButton = 1;
+    return s;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action != pressAction() || !button_->Usable()) return;
+    QMetaObject::invokeMethod(button_, &QAbstractButton::click, Qt::QueuedConnection);
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action != pressAction() || !button_->Key()) return {};
+    return {QString(QChar::fromLatin1(button_->Key()))};
+  }
+
+ private:
+  GameButton* button_;
+};
+
 // The game window: a frame named after the game, whatever its title says.
 class WindowAccessible : public QAccessibleWidget, public Ours {
  public:
@@ -428,6 +376,7 @@ QAccessibleInterface* GameInterfaceFactory(const QString&, QObject* object) {
   auto* widget = static_cast<QWidget*>(object);
   if (widget == m->main->TopLevel()) return new WindowAccessible(widget);
   if (widget == m->main->Client()) return new ClientAccessible(widget);
+  if (auto* button = dynamic_cast<GameButton*>(widget)) return new ButtonAccessible(button);
   for (const auto& [control, part] : m->parts) {
     if (!IsButton(part) && m->main->WidgetOf(*control) == widget) {
       return new CounterAccessible(widget, part);
@@ -453,16 +402,17 @@ AccessibleGame::Model::Model() {
   for (int i = 0; i < plat::kBoardCells; ++i) cells[i] = new Cell(*this, i);
   lines_bet_item = new LinesBetItem(*this);
   lines_won_item = new Item(
-      *this, QAccessible::StaticText,
-      [](const Model& m) {
-        return m.won_lines ? GameAccessibility::tr("Lines won: %1").arg(LineList(m.won_lines))
-                           : GameAccessibility::tr("Lines won: none");
-      },
+      *this, QAccessible::StaticText, [](const Model& m) { return LinesWonWords(m.won_lines); },
       [](const Model&) { return GameAccessibility::tr("The pay lines the last spin won"); });
   status_item = new Item(
       *this, QAccessible::StatusBar, [](const Model& m) { return m.message; },
       [](const Model&) { return GameAccessibility::tr("The game's messages"); });
-  items = {table, lines_bet_item, lines_won_item, status_item};
+  notification_item =
+      new Item(*this, QAccessible::Notification, [](const Model& m) { return m.message; });
+  items = {table, lines_bet_item, lines_won_item, status_item, notification_item};
+  gather.setSingleShot(true);
+  gather.setInterval(GameTelling::kGatherMs);
+  QObject::connect(&gather, &QTimer::timeout, [this] { TellMoment(); });
   std::vector<QAccessibleInterface*> all(items);
   all.insert(all.end(), cells.begin(), cells.end());
   for (QAccessibleInterface* iface : all)
@@ -483,22 +433,19 @@ QAccessibleInterface* AccessibleGame::Model::LabelInterface(plat::GamePart part)
   return nullptr;
 }
 
-QString AccessibleGame::Model::BoardReading() const {
-  QStringList rows;
-  for (int r = 0; r < kBoardRows; ++r) {
-    const int first = r * kBoardColumns;
-    rows << GameAccessibility::tr("%1: %2, %3, %4.")
-                .arg(RowName(r))
-                .arg(SymbolName(board[first]))
-                .arg(SymbolName(board[first + 1]))
-                .arg(SymbolName(board[first + 2]));
-  }
-  return rows.join(QLatin1Char(' '));
+void AccessibleGame::Model::Gather() {
+  if (telling.HasNews()) gather.start();
 }
 
-void AccessibleGame::Model::Message(const QString& text) {
+void AccessibleGame::Model::TellMoment() {
+  const QString text = telling.EndMoment();
+  if (text.isEmpty()) return;
   message = text;
+  // The status bar keeps it for a reader who asks; the notification shown anew is what a
+  // reader speaks unasked (Orca speaks a notification as it shows, and keeps its text).
   Send(status_item, QAccessible::NameChanged);
+  Send(notification_item, QAccessible::NameChanged);
+  Send(notification_item, QAccessible::ObjectShow);
 }
 
 AccessibleGame::AccessibleGame() : model_(std::make_unique<Model>()) {
@@ -523,13 +470,11 @@ void AccessibleGame::Attach(FormWindow& main) {
     if (!widget || !IsButton(part)) continue;
     // The caption without the padding the design gives it ("\u3000BET\u3000\u3000").
     widget->setAccessibleName(QString::fromStdString(control->Caption).trimmed());
-    widget->setAccessibleDescription(PartDescription(part));
+    widget->setAccessibleDescription(PartWords(part, m.pay_lines));
   }
   Renew(main.TopLevel());
   Renew(main.Client());
-  for (const auto& [control, part] : m.parts) {
-    if (!IsButton(part)) Renew(main.WidgetOf(*control));
-  }
+  for (const auto& [control, part] : m.parts) Renew(main.WidgetOf(*control));
 }
 
 void AccessibleGame::Detach() {
@@ -540,34 +485,31 @@ void AccessibleGame::ControlIs(const plat::TControl& control, plat::GamePart par
   model_->parts.emplace_back(&control, part);
 }
 
+void AccessibleGame::PayLines(std::int32_t count) {
+  model_->pay_lines = count;
+}
+
 void AccessibleGame::BoardPlaced(const plat::BoardPlaces& places) {
   model_->places = places;
   model_->placed = true;
+  model_->telling.NewGameLaidOut();
 }
 
 void AccessibleGame::Counters(std::int32_t credits, std::int32_t hi_score) {
   Model& m = *model_;
   const std::pair<plat::GamePart, std::int32_t> told[] = {
       {plat::GamePart::kScoreLabel, credits}, {plat::GamePart::kHiScoreLabel, hi_score}};
-  // A bet and the credit it took come as one message, as do the two counters.
-  QStringList news;
-  if (m.lines_bet_news) news << GameAccessibility::tr("Lines bet: %1").arg(m.lines_bet);
   for (const auto& [part, value] : told) {
     std::int32_t& shown = part == plat::GamePart::kScoreLabel ? m.credits : m.hi_score;
     if (shown == value) continue;
     shown = value;
-    news << (part == plat::GamePart::kScoreLabel ? GameAccessibility::tr("SCORE %1")
-                                                 : GameAccessibility::tr("HI-SCORE %1"))
-                .arg(value);
     if (QAccessibleInterface* iface = m.LabelInterface(part); iface && QAccessible::isActive()) {
       QAccessibleValueChangeEvent event(iface, value);
       QAccessible::updateAccessibility(&event);
     }
   }
-  if (news.size() == (m.lines_bet_news ? 1 : 0)) return;
-  m.lines_bet_news = false;
-  m.spin_message.clear();
-  m.Message(news.join(QStringLiteral(", ")));
+  m.telling.Counters(credits, hi_score);
+  m.Gather();
 }
 
 void AccessibleGame::Board(const plat::BoardSymbols& symbols) {
@@ -575,20 +517,24 @@ void AccessibleGame::Board(const plat::BoardSymbols& symbols) {
   const bool first = !m.board_told;
   m.board_told = true;
   if (first) {
-    for (QAccessibleInterface* item : m.items) Send(item, QAccessible::ObjectShow);
+    // The notification shows only with a message.
+    for (QAccessibleInterface* item : m.items) {
+      if (item != m.notification_item) Send(item, QAccessible::ObjectShow);
+    }
   }
   for (int i = 0; i < plat::kBoardCells; ++i) {
     if (m.board[i] == symbols[i] && !first) continue;
     m.board[i] = symbols[i];
     Send(m.cells[i], QAccessible::NameChanged);
   }
+  m.telling.Board(symbols);
 }
 
 void AccessibleGame::LinesBet(std::int32_t lines) {
   Model& m = *model_;
+  m.telling.LinesBet(lines);
   if (m.lines_bet == lines) return;
   m.lines_bet = lines;
-  m.lines_bet_news = true;
   Send(m.lines_bet_item, QAccessible::NameChanged);
   if (QAccessible::isActive()) {
     QAccessibleValueChangeEvent event(m.lines_bet_item, lines);
@@ -600,17 +546,18 @@ void AccessibleGame::SpinEnded(std::uint32_t won_lines, std::int32_t credits) {
   Model& m = *model_;
   m.won_lines = won_lines;
   Send(m.lines_won_item, QAccessible::NameChanged);
-  m.spin_message = m.BoardReading() + QLatin1Char(' ') + WinText(won_lines, credits);
-  m.Message(m.spin_message);
+  m.telling.SpinEnded(won_lines, credits);
+  m.Gather();
 }
 
 void AccessibleGame::NoticeShown(plat::NoticeMeaning notice) {
-  Model& m = *model_;
-  const bool plate = notice == plat::NoticeMeaning::kSave || notice == plat::NoticeMeaning::kLoad;
-  QString text = NoticeText(notice);
-  if (!plate && !m.spin_message.isEmpty()) text = m.spin_message + QLatin1Char(' ') + text;
-  m.spin_message.clear();
-  m.Message(text);
+  model_->telling.NoticeShown(notice);
+  model_->Gather();
+}
+
+void AccessibleGame::PlateDone(plat::NoticeMeaning plate) {
+  model_->telling.PlateDone(plate);
+  model_->Gather();
 }
 
 }  // namespace qtui

@@ -9,13 +9,12 @@
 //    sends a value change when the game tells it at rest);
 //  - beside them, in the client area: the board, a 3 by 3 table whose cells are named by
 //    their symbols, the lines bet, the lines won, and the game's messages;
-//  - the messages are a status bar object whose name is the latest message and changes
-//    with each: the end of a spin (the board read row by row and the win), the counters
-//    as they come to rest (with the lines bet, after a bet), BONUS GAME, BIG WIN,
-//    GAME OVER, Save and Load. Qt 6.4 has no announcement event, so a screen
-//    reader hears them as that object's name change.
+//  - the game's messages (what is told and when: game_telling.h) each come as a
+//    notification object shown anew, which a screen reader speaks unasked (Qt 6.4 has
+//    no announcement event, and Orca drops name changes of objects without the focus);
+//    a status bar object beside it is named by the last message, for a reader who asks.
 //
-// Every text is worded here, in the player's language (QCoreApplication::translate).
+// The words come from game_telling.h, in the player's language.
 
 #include <memory>
 
@@ -38,12 +37,14 @@ class AccessibleGame final : public plat::GameMeaning {
 
   // plat::GameMeaning
   void ControlIs(const plat::TControl& control, plat::GamePart part) override;
+  void PayLines(std::int32_t count) override;
   void BoardPlaced(const plat::BoardPlaces& places) override;
   void Counters(std::int32_t credits, std::int32_t hi_score) override;
   void Board(const plat::BoardSymbols& symbols) override;
   void LinesBet(std::int32_t lines) override;
   void SpinEnded(std::uint32_t won_lines, std::int32_t credits) override;
   void NoticeShown(plat::NoticeMeaning notice) override;
+  void PlateDone(plat::NoticeMeaning plate) override;
 
   class Model;
 

@@ -18,6 +18,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/input_hold.h"
+#include "platform/qt/late_alt_guard.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/step_alarm.h"
 #include "platform/qt/translator_loader.h"
@@ -72,6 +73,7 @@ class QtBackend::State : public FormWindowEvents {
   QTimer wake;         // ends it where the kernel gave no alarm
   QTimer sound_close;  // closes the sound device once it has been silent a while
   std::unique_ptr<InputHold> hold;
+  LateAltGuard late_alt;  // a screen reader's late copy of Alt leaves the menu open
   std::map<const plat::TForm*, std::unique_ptr<FormWindow>> windows;
   std::unique_ptr<HelpWindow> help;
   AccessibleGame meaning;  // what a screen reader is told of the game window

@@ -133,7 +133,11 @@ void FormWindow::AddMenuItem(QWidget* container, plat::TMenuItem* item) {
     action = new QAction(Shown(item->Caption), container);
     if (item->FunctionKey > 0 && item->FunctionKey <= 35)
       action->setShortcut(QKeySequence(Qt::Key_F1 + (item->FunctionKey - 1)));
-    QObject::connect(action, &QAction::triggered, [this, item] { events_.MenuChosen(*item); });
+    // Run after the trigger has returned: a screen reader that chose the item waits for
+    // its call's answer no longer than that, not through Save's two seconds.
+    QObject::connect(
+        action, &QAction::triggered, top_, [this, item] { events_.MenuChosen(*item); },
+        Qt::QueuedConnection);
   }
   action->setEnabled(item->Enabled);
   action->setVisible(item->Visible);
@@ -220,6 +224,9 @@ void FormWindow::PlaceKeyboard() {
   // Only the buttons' focus is the form's: the menu bar keeps the keyboard it was given,
   // but not once its command is done (the focus comes back from it as from a notice).
   if (now == wanted || HoldsTheKeyboard(now)) return;
+  // While no button can be used (a spin, a count-out), the focus stays on the greyed one
+  // that has it, rather than leaving and coming back as it is given back.
+  if (!wanted && dynamic_cast<GameButton*>(now)) return;
   const bool was_syncing = std::exchange(syncing_, true);
   if (wanted) {
     wanted->setFocus(Qt::OtherFocusReason);
@@ -317,7 +324,15 @@ void FormWindow::SyncControl(plat::TControl& control, std::size_t index) {
     m.is_default = m.button->Default;
     static_cast<QPushButton*>(w)->setDefault(m.is_default);
   }
-  if (m.enabled != control.Enabled) w->setEnabled(m.enabled = control.Enabled);
+  if (m.enabled != control.Enabled) {
+    m.enabled = control.Enabled;
+    // A greyed game button keeps the focus it has (game_button.h).
+    if (m.button) {
+      static_cast<GameButton*>(w)->SetUsable(m.enabled);
+    } else {
+      w->setEnabled(m.enabled);
+    }
+  }
   if (m.visible != control.Visible) {
     w->setVisible(m.visible = control.Visible);
     client_->ChildrenChanged();

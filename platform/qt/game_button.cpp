@@ -1,14 +1,27 @@
 #include "platform/qt/game_button.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace qtui {
 
 void GameButton::paintEvent(QPaintEvent* event) {
+  if (!usable_) {
+    // As the style draws a disabled button, with no focus shown.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~(QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.palette.setCurrentColorGroup(QPalette::Disabled);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    return;
+  }
   QPushButton::paintEvent(event);
   if (!RingShows()) return;
   // Along the button's own edge, where it meets the window.
@@ -23,7 +36,8 @@ void GameButton::paintEvent(QPaintEvent* event) {
 
 bool GameButton::RingShows() const {
   const QWidget* top = window();
-  if (top->focusWidget() != this) return false;
+  // A greyed button keeps the focus but presses nothing: no ring then.
+  if (!usable_ || top->focusWidget() != this) return false;
   // Mended: the ring shows from the moment the board is up, not only once Tab has moved
   // the focus, so the first Tab goes on from the button that visibly has it.
   // It marks the button the keyboard presses: not while a box or the help window of the
@@ -41,6 +55,10 @@ void GameButton::changeEvent(QEvent* event) {
 
 void GameButton::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!usable_ && (enter || event->key() == Qt::Key_Space || event->key() == Qt::Key_Select)) {
+    event->accept();  // a greyed button presses nothing
+    return;
+  }
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     // Held down, Enter presses once, as Space does.
     if (!event->isAutoRepeat()) click();
@@ -56,6 +74,26 @@ void GameButton::focusInEvent(QFocusEvent* event) {
   const bool by_player = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                          reason == Qt::MouseFocusReason;
   if (by_player && on_focus_by_player) on_focus_by_player();
+}
+
+bool GameButton::hitButton(const QPoint& pos) const {
+  return usable_ && QPushButton::hitButton(pos);
+}
+
+void GameButton::SetUsable(bool usable) {
+  if (usable == usable_) return;
+  usable_ = usable;
+  // Tab passes a greyed button by; the focus it has stays.
+  if (!usable) usable_policy_ = focusPolicy();
+  setFocusPolicy(usable ? usable_policy_ : Qt::NoFocus);
+  if (!usable) setDown(false);
+  update();
+  if (QAccessible::isActive()) {
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 QString GameButton::KeyTip(const QString& does, char letter) {

@@ -4,6 +4,11 @@
 // all but lost on navy), and Enter pressing the focused button as Space does. It also
 // tells its window when the player puts the focus on it, and names its letter key in its
 // tooltip.
+//
+// A greyed button keeps the focus it has: it looks and reads as disabled (to a screen
+// reader too) and presses nothing, but Qt does not move the focus off it as it does off
+// a disabled widget, so a spin or a count-out leaves the keyboard where it was and a
+// screen reader hears no focus going away and coming back. Tab passes it by.
 
 #include <QPushButton>
 #include <functional>
@@ -27,6 +32,10 @@ class GameButton : public QPushButton {
   // The tooltip's text, in the player's language: what the button does (`does`, may be
   // empty), then its letter key.
   static QString KeyTip(const QString& does, char letter);
+  char Key() const { return key_; }
+  // Greys the button (or gives it back) without taking the focus off it.
+  void SetUsable(bool usable);
+  bool Usable() const { return usable_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -34,6 +43,7 @@ class GameButton : public QPushButton {
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
 
  private:
   // Whether the ring is drawn: on the window's focused button, unless another window of
@@ -41,6 +51,8 @@ class GameButton : public QPushButton {
   bool RingShows() const;
 
   char key_ = 0;
+  bool usable_ = true;
+  Qt::FocusPolicy usable_policy_ = Qt::StrongFocus;
 };
 
 }  // namespace qtui

@@ -88,4 +88,12 @@ void SimMeaning::NoticeShown(plat::NoticeMeaning notice) {
   Record(std::string("notice ") + NoticeName(notice));
 }
 
+void SimMeaning::PayLines(std::int32_t count) {
+  Record("pay-lines " + std::to_string(count));
+}
+
+void SimMeaning::PlateDone(plat::NoticeMeaning plate) {
+  Record(std::string("done ") + NoticeName(plate));
+}
+
 }  // namespace sim

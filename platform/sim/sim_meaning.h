@@ -28,12 +28,14 @@ class SimMeaning final : public plat::GameMeaning {
   std::vector<std::string> Since(std::size_t from) const;
 
   void ControlIs(const plat::TControl& control, plat::GamePart part) override;
+  void PayLines(std::int32_t count) override;
   void BoardPlaced(const plat::BoardPlaces& places) override;
   void Counters(std::int32_t credits, std::int32_t hi_score) override;
   void Board(const plat::BoardSymbols& symbols) override;
   void LinesBet(std::int32_t lines) override;
   void SpinEnded(std::uint32_t won_lines, std::int32_t credits) override;
   void NoticeShown(plat::NoticeMeaning notice) override;
+  void PlateDone(plat::NoticeMeaning plate) override;
 
  private:
   void Record(std::string what) { told.push_back(Told{now_, std::move(what)}); }

@@ -223,7 +223,10 @@ class Window:
         before = self.read_board()
         press(self.buttons["START"])
         pump(2)
-        if self.read_board() != before or messages_since(mark):
+        # The bet made just before may still be told (the game tells a moment once it has
+        # been quiet a while); nothing of the spin is.
+        if self.read_board() != before or [
+                m for m in messages_since(mark) if not m.startswith("Lines bet")]:
             fail("the board was told while the reels rolled")
         end = wait_message(mark, "bottom row", 30)
         cells = self.read_board()

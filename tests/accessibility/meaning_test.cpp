@@ -104,17 +104,17 @@ TEST_F(MeaningTest, ASpinTellsItsBoardAndWinAtItsEndAndTheCountersAfterTheCountO
             0);
 }
 
-TEST_F(MeaningTest, ABlinkingNoticeIsToldOncePerAppearanceAndThePlatesAsTheyComeUp) {
+TEST_F(MeaningTest, ABlinkingNoticeIsToldOncePerAppearanceAndThePlatesAsTheyComeAndGo) {
   game_.NewGameAndFill();
   std::size_t mark = Mark();
   game_.sim.Choose(game_.form().gamesave);
   game_.sim.Advance(3000);
-  EXPECT_EQ(Count(Since(mark), "notice save"), 1);
+  EXPECT_EQ(Since(mark), (std::vector<std::string>{"notice save", "done save"}));
   WriteBytes(game_.ScorePath(), Bytes{1, 232});
   mark = Mark();
   game_.sim.Choose(game_.form().gameload);
   game_.sim.Advance(3000);
-  EXPECT_EQ(Since(mark), (std::vector<std::string>{"notice load", "counters 1 1000"}));
+  EXPECT_EQ(Since(mark), (std::vector<std::string>{"notice load", "done load", "counters 1 1000"}));
   game_.Bet(1);
   mark = Mark();
   ASSERT_TRUE(game_.SpinWhere([](const GameState& s) { return WonLines(s) == 0; }));
@@ -124,6 +124,36 @@ TEST_F(MeaningTest, ABlinkingNoticeIsToldOncePerAppearanceAndThePlatesAsTheyCome
   const auto told = Since(mark);
   EXPECT_EQ(Count(told, "notice game-over"), 1);
   EXPECT_EQ(Count(told, "spin won none credits 0"), 1);
+}
+
+TEST_F(MeaningTest, ABigWinCountedInIsNotFollowedByAGameOver) {
+  game_.NewGameAndFill();
+  // Three BARs or sevens on a line: the win is counted in under BIG WIN.
+  const auto big_win = [](const GameState& s) {
+    for (const PayLine& line : kPayLines) {
+      const auto symbol = s.CellSymbol[line.cells[0]];
+      if ((symbol == 5 || symbol == 7) && s.CellSymbol[line.cells[1]] == symbol &&
+          s.CellSymbol[line.cells[2]] == symbol)
+        return true;
+    }
+    return false;
+  };
+  // The fault shows where the count-out ends while the plate is on (the blink's phase):
+  // the plate stays, and the ticks that call for no notice were told as GAME OVER.
+  bool plate_left_on = false;
+  for (std::uint32_t from = 0; from < 6'000'000 && !plate_left_on; from += 1'000'000) {
+    game_.Bet(8);
+    ASSERT_TRUE(game_.SpinWhere(big_win, from));
+    const std::size_t mark = Mark();
+    game_.sim.Advance(game_.state().PayoutPending * 155 + 400);
+    plate_left_on = game_.state().NoticeShown == 1 && game_.state().PayoutPending == 0;
+    game_.sim.Advance(10'000);
+    ASSERT_FALSE(GameIsOver(game_.state()));
+    const auto told = Since(mark);
+    EXPECT_EQ(Count(told, "notice big-win"), 1);
+    EXPECT_EQ(Count(told, "notice game-over"), 0);
+  }
+  EXPECT_TRUE(plate_left_on) << "no big win ended with its plate on";
 }
 
 }  // namespace

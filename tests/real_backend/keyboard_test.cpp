@@ -141,11 +141,14 @@ TEST(RealKeyboard, TheFocusStaysOnItsButtonThroughEveryWaitAndTheLettersPressThe
         EXPECT_EQ(FocusedOne(probe, f), "START");
 
         // Tab to BET; S from there spins. Everything pressed during the spin is dropped.
+        // The greyed BET keeps the focus (a screen reader hears it neither leave nor come
+        // back), with no ring, since the keyboard presses nothing there meanwhile.
         probe.PressTab(f);
         probe.PressTab(f);
         ASSERT_EQ(FocusedOne(probe, f), "BET");
         probe.After(1000, [&] {
-          EXPECT_EQ(FocusedOne(probe, f), "");
+          EXPECT_EQ(FocusedOne(probe, f), "BET");
+          EXPECT_NE(LeftEdge(probe, f, f.BitBtn2), kRing);
           for (char letter : {'B', 'M', 'S'}) probe.PressLetter(f, letter);
           probe.PressEnter(f);
           probe.PressSpace(f);
@@ -155,7 +158,7 @@ TEST(RealKeyboard, TheFocusStaysOnItsButtonThroughEveryWaitAndTheLettersPressThe
         ASSERT_EQ(runs.spins, 1);
         // The count-out greys the buttons; a letter then does nothing either.
         ASSERT_TRUE(WaitUntil(probe, [&] { return !probe.Enabled(f.BitBtn2); }));
-        EXPECT_EQ(FocusedOne(probe, f), "");
+        EXPECT_EQ(FocusedOne(probe, f), "BET");
         probe.PressLetter(f, 'B');
         ASSERT_TRUE(WaitUntil(probe, count_out_over));
         probe.RunEventsFor(300);  // whatever was held has had its chance

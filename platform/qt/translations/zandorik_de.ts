@@ -223,10 +223,6 @@
         <translation>rechts</translation>
     </message>
     <message>
-        <source>Bets line after line until eight lines are bet or the credits run out</source>
-        <translation>Setzt Linie um Linie, bis acht Linien gesetzt sind oder die Punkte ausgehen</translation>
-    </message>
-    <message>
         <source>Bets one more pay line for one credit</source>
         <translation>Setzt für einen Punkt eine Gewinnlinie mehr</translation>
     </message>
@@ -255,24 +251,8 @@
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <source>Saving the score</source>
-        <translation>Der Spielstand wird gespeichert</translation>
-    </message>
-    <message>
-        <source>Loading the score</source>
-        <translation>Der Spielstand wird geladen</translation>
-    </message>
-    <message>
         <source>No win.</source>
         <translation>Kein Gewinn.</translation>
-    </message>
-    <message>
-        <source>1 line won, %1 credits.</source>
-        <translation>1 Linie gewonnen, %1 Punkte.</translation>
-    </message>
-    <message>
-        <source>%1 lines won, %2 credits.</source>
-        <translation>%1 Linien gewonnen, %2 Punkte.</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -319,9 +299,65 @@
         <source>SCORE %1</source>
         <translation>SCORE %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) won, %1.</source>
+        <extracomment>A spin&apos;s win: %n the lines won, %1 the credits they pay (&quot;5 credits&quot;).</extracomment>
+        <translation>
+            <numerusform>%n Linie gewonnen, %1.</numerusform>
+            <numerusform>%n Linien gewonnen, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n credit(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bets line after line until %n lines are bet or the credits run out</source>
+        <translation>
+            <numerusform>Setzt Linie um Linie, bis %n Linie gesetzt ist oder die Punkte ausgehen</numerusform>
+            <numerusform>Setzt Linie um Linie, bis %n Linien gesetzt sind oder die Punkte ausgehen</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>HI-SCORE %1</source>
-        <translation>HI-SCORE %1</translation>
+        <source>New game: %1, HI-SCORE %2.</source>
+        <translation>Neues Spiel: %1, HI-SCORE %2.</translation>
+    </message>
+    <message>
+        <source>Score loaded: %1.</source>
+        <translation>Der Spielstand ist geladen: %1.</translation>
+    </message>
+    <message>
+        <source>%1, SCORE %2.</source>
+        <extracomment>After a bet: %1 the lines bet (&quot;Lines bet: 3&quot;), %2 the credits left.</extracomment>
+        <translation>%1, SCORE %2.</translation>
+    </message>
+    <message>
+        <source>SCORE %1, HI-SCORE %2</source>
+        <translation>SCORE %1, HI-SCORE %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spin&apos;s end: %1 its result, %2 the board row by row.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GAME OVER. New game is in the Game menu.</source>
+        <translation>GAME OVER. Neues Spiel steht im Menü Spiel.</translation>
+    </message>
+    <message>
+        <source>Score saved.</source>
+        <translation>Der Spielstand ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saving the score.</source>
+        <translation>Der Spielstand wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Loading the score.</source>
+        <translation>Der Spielstand wird geladen.</translation>
     </message>
 </context>
 <context>

@@ -223,10 +223,6 @@
         <translation>right</translation>
     </message>
     <message>
-        <source>Bets line after line until eight lines are bet or the credits run out</source>
-        <translation>Bets line after line until eight lines are bet or the credits run out</translation>
-    </message>
-    <message>
         <source>Bets one more pay line for one credit</source>
         <translation>Bets one more pay line for one credit</translation>
     </message>
@@ -255,24 +251,8 @@
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <source>Saving the score</source>
-        <translation>Saving the score</translation>
-    </message>
-    <message>
-        <source>Loading the score</source>
-        <translation>Loading the score</translation>
-    </message>
-    <message>
         <source>No win.</source>
         <translation>No win.</translation>
-    </message>
-    <message>
-        <source>1 line won, %1 credits.</source>
-        <translation>1 line won, %1 credits.</translation>
-    </message>
-    <message>
-        <source>%1 lines won, %2 credits.</source>
-        <translation>%1 lines won, %2 credits.</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -319,9 +299,65 @@
         <source>SCORE %1</source>
         <translation>SCORE %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) won, %1.</source>
+        <extracomment>A spin&apos;s win: %n the lines won, %1 the credits they pay (&quot;5 credits&quot;).</extracomment>
+        <translation>
+            <numerusform>%n line won, %1.</numerusform>
+            <numerusform>%n lines won, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n credit(s)</source>
+        <translation>
+            <numerusform>%n credit</numerusform>
+            <numerusform>%n credits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bets line after line until %n lines are bet or the credits run out</source>
+        <translation>
+            <numerusform>Bets line after line until %n line is bet or the credits run out</numerusform>
+            <numerusform>Bets line after line until %n lines are bet or the credits run out</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>HI-SCORE %1</source>
-        <translation>HI-SCORE %1</translation>
+        <source>New game: %1, HI-SCORE %2.</source>
+        <translation>New game: %1, HI-SCORE %2.</translation>
+    </message>
+    <message>
+        <source>Score loaded: %1.</source>
+        <translation>Score loaded: %1.</translation>
+    </message>
+    <message>
+        <source>%1, SCORE %2.</source>
+        <extracomment>After a bet: %1 the lines bet (&quot;Lines bet: 3&quot;), %2 the credits left.</extracomment>
+        <translation>%1, SCORE %2.</translation>
+    </message>
+    <message>
+        <source>SCORE %1, HI-SCORE %2</source>
+        <translation>SCORE %1, HI-SCORE %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spin&apos;s end: %1 its result, %2 the board row by row.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GAME OVER. New game is in the Game menu.</source>
+        <translation>GAME OVER. New game is in the Game menu.</translation>
+    </message>
+    <message>
+        <source>Score saved.</source>
+        <translation>Score saved.</translation>
+    </message>
+    <message>
+        <source>Saving the score.</source>
+        <translation>Saving the score.</translation>
+    </message>
+    <message>
+        <source>Loading the score.</source>
+        <translation>Loading the score.</translation>
     </message>
 </context>
 <context>

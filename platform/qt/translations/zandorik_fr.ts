@@ -223,10 +223,6 @@
         <translation>droite</translation>
     </message>
     <message>
-        <source>Bets line after line until eight lines are bet or the credits run out</source>
-        <translation>Mise ligne après ligne jusqu’à ce que huit lignes soient misées ou que les crédits soient épuisés</translation>
-    </message>
-    <message>
         <source>Bets one more pay line for one credit</source>
         <translation>Mise une ligne de plus pour un crédit</translation>
     </message>
@@ -255,24 +251,8 @@
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <source>Saving the score</source>
-        <translation>Enregistrement du score</translation>
-    </message>
-    <message>
-        <source>Loading the score</source>
-        <translation>Chargement du score</translation>
-    </message>
-    <message>
         <source>No win.</source>
         <translation>Pas de gain.</translation>
-    </message>
-    <message>
-        <source>1 line won, %1 credits.</source>
-        <translation>1 ligne gagnante, %1 crédits.</translation>
-    </message>
-    <message>
-        <source>%1 lines won, %2 credits.</source>
-        <translation>%1 lignes gagnantes, %2 crédits.</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -319,9 +299,65 @@
         <source>SCORE %1</source>
         <translation>SCORE %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) won, %1.</source>
+        <extracomment>A spin&apos;s win: %n the lines won, %1 the credits they pay (&quot;5 credits&quot;).</extracomment>
+        <translation>
+            <numerusform>%n ligne gagnée, %1.</numerusform>
+            <numerusform>%n lignes gagnées, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n credit(s)</source>
+        <translation>
+            <numerusform>%n crédit</numerusform>
+            <numerusform>%n crédits</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>HI-SCORE %1</source>
-        <translation>HI-SCORE %1</translation>
+        <source>Saving the score.</source>
+        <translation>Enregistrement du score.</translation>
+    </message>
+    <message>
+        <source>Loading the score.</source>
+        <translation>Chargement du score.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bets line after line until %n lines are bet or the credits run out</source>
+        <translation>
+            <numerusform>Mise ligne après ligne jusqu’à %n ligne misée ou la fin des crédits</numerusform>
+            <numerusform>Mise ligne après ligne jusqu’à %n lignes misées ou la fin des crédits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game: %1, HI-SCORE %2.</source>
+        <translation>Nouvelle partie : %1, HI-SCORE %2.</translation>
+    </message>
+    <message>
+        <source>Score loaded: %1.</source>
+        <translation>Score chargé : %1.</translation>
+    </message>
+    <message>
+        <source>%1, SCORE %2.</source>
+        <extracomment>After a bet: %1 the lines bet (&quot;Lines bet: 3&quot;), %2 the credits left.</extracomment>
+        <translation>%1, SCORE %2.</translation>
+    </message>
+    <message>
+        <source>SCORE %1, HI-SCORE %2</source>
+        <translation>SCORE %1, HI-SCORE %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spin&apos;s end: %1 its result, %2 the board row by row.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GAME OVER. New game is in the Game menu.</source>
+        <translation>GAME OVER. Nouvelle partie est dans le menu Jeu.</translation>
+    </message>
+    <message>
+        <source>Score saved.</source>
+        <translation>Score enregistré.</translation>
     </message>
 </context>
 <context>

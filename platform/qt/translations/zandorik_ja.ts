@@ -223,10 +223,6 @@
         <translation>右</translation>
     </message>
     <message>
-        <source>Bets line after line until eight lines are bet or the credits run out</source>
-        <translation>8 本になるか持ち点がなくなるまで、ラインに自動で賭け続けます</translation>
-    </message>
-    <message>
         <source>Bets one more pay line for one credit</source>
         <translation>1 点で次のラインに賭けます</translation>
     </message>
@@ -255,24 +251,8 @@
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <source>Saving the score</source>
-        <translation>ｾｰﾌﾞしています</translation>
-    </message>
-    <message>
-        <source>Loading the score</source>
-        <translation>ﾛｰﾄﾞしています</translation>
-    </message>
-    <message>
         <source>No win.</source>
         <translation>外れ。</translation>
-    </message>
-    <message>
-        <source>1 line won, %1 credits.</source>
-        <translation>1 本のラインが当たり、%1 点。</translation>
-    </message>
-    <message>
-        <source>%1 lines won, %2 credits.</source>
-        <translation>%1 本のラインが当たり、%2 点。</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -319,9 +299,62 @@
         <source>SCORE %1</source>
         <translation>SCORE %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) won, %1.</source>
+        <extracomment>A spin&apos;s win: %n the lines won, %1 the credits they pay (&quot;5 credits&quot;).</extracomment>
+        <translation>
+            <numerusform>%n 本のラインが当たり、%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n credit(s)</source>
+        <translation>
+            <numerusform>%n 点</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>HI-SCORE %1</source>
-        <translation>HI-SCORE %1</translation>
+        <source>Saving the score.</source>
+        <translation>セーブしています。</translation>
+    </message>
+    <message>
+        <source>Loading the score.</source>
+        <translation>ロードしています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bets line after line until %n lines are bet or the credits run out</source>
+        <translation>
+            <numerusform>%n 本のラインを買うか点がなくなるまで、1 本ずつ買います</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New game: %1, HI-SCORE %2.</source>
+        <translation>ゲーム開始。%1、HI-SCORE %2。</translation>
+    </message>
+    <message>
+        <source>Score loaded: %1.</source>
+        <translation>ロードしました。%1。</translation>
+    </message>
+    <message>
+        <source>%1, SCORE %2.</source>
+        <extracomment>After a bet: %1 the lines bet (&quot;Lines bet: 3&quot;), %2 the credits left.</extracomment>
+        <translation>%1、SCORE %2。</translation>
+    </message>
+    <message>
+        <source>SCORE %1, HI-SCORE %2</source>
+        <translation>SCORE %1、HI-SCORE %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spin&apos;s end: %1 its result, %2 the board row by row.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>GAME OVER. New game is in the Game menu.</source>
+        <translation>GAME OVER。ゲームメニューの「ゲーム開始」でもう一度遊べます。</translation>
+    </message>
+    <message>
+        <source>Score saved.</source>
+        <translation>セーブしました。</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,8 @@ bool ScreenProbe::Shown(const plat::TControl& control) const {
 
 bool ScreenProbe::Enabled(const plat::TControl& control) const {
   const QWidget* widget = WidgetFor(backend_, control);
+  // A game button is greyed without being disabled, so that it keeps the focus.
+  if (const auto* button = dynamic_cast<const qtui::GameButton*>(widget)) return button->Usable();
   return widget && widget->isEnabled();
 }
 
@@ -294,7 +296,11 @@ void ScreenProbe::PressEscape(const plat::TForm& form) {
 }
 
 void ScreenProbe::Choose(const plat::TMenuItem& item) {
-  if (QAction* action = ActionFor(backend_, item)) action->trigger();
+  QAction* action = ActionFor(backend_, item);
+  if (!action) return;
+  action->trigger();
+  // The command runs once the trigger has returned, as the event loop goes on.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 void ScreenProbe::PressCloseBox(const plat::TForm& form) {

@@ -1,0 +1,104 @@
+# Sourced by the screen reader tests, after tests/desktop/common.sh: the desktop a blind
+# player has, all of the test's own. A display, the AT-SPI bus and registry, a sound
+# server with a null sink, speech-dispatcher logging every utterance (level 5, which is
+# written as it comes) and Orca itself, speaking through it. What Orca spoke is then read
+# with spoken_since / wait_spoken.
+#
+# The caller has set XDG_RUNTIME_DIR and HOME to its own folders and runs on a session
+# bus of its own (dbus-run-session), so that no bus or socket is shared with another
+# session on the machine.
+
+orca_missing() {
+  local tool
+  for tool in orca speech-dispatcher espeak-ng pulseaudio xdotool Xvfb dbus-send; do
+    command -v "$tool" >/dev/null || { echo "$tool"; return 0; }
+  done
+  [ -x /usr/libexec/at-spi-bus-launcher ] && [ -x /usr/libexec/at-spi2-registryd ] ||
+    { echo at-spi2-core; return 0; }
+  [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] ||
+    { echo speech-dispatcher-espeak-ng; return 0; }
+  ls /usr/lib/x86_64-linux-gnu/speech-dispatcher/spd_pulse.so \
+    /usr/lib/*/speech-dispatcher/spd_pulse.so >/dev/null 2>&1 ||
+    { echo speech-dispatcher-audio-plugins; return 0; }
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo python3-pyatspi; return 0; }
+  return 1
+}
+
+speech_log=""
+
+start_screen_reader() {
+  local lang=${1:-en}
+  start_xvfb
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
+  pids+=($!)
+
+  # The sound server: espeak-ng's voice goes to a sink nobody hears.
+  export PULSE_RUNTIME_PATH=$work/pulse PULSE_STATE_PATH=$work/pulse-state
+  export PULSE_SERVER=unix:$work/pulse/native
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    --load="module-null-sink sink_name=reader" --load=module-native-protocol-unix \
+    >"$work/pulse.log" 2>&1 &
+  pids+=($!)
+
+  # speech-dispatcher with a configuration of ours: the distribution's, speaking through
+  # that server in the reader's language, logging at level 5. It lies where a client
+  # that lost the server would look for one to start (the home's), and forbids that, so
+  # that no server outlives the test.
+  export XDG_CONFIG_HOME=$work/config
+  local conf=$XDG_CONFIG_HOME/speech-dispatcher
+  mkdir -p "$conf" "$work/speechd-log"
+  cp -r /etc/speech-dispatcher/. "$conf/"
+  printf '%s\n' 'AudioOutputMethod "pulse"' 'DefaultModule espeak-ng' \
+    "DefaultLanguage \"$lang\"" 'DisableAutoSpawn' >>"$conf/speechd.conf"
+  speech-dispatcher -s -t 0 -l 5 -L "$work/speechd-log" -C "$conf" >"$work/speechd.out" 2>&1 &
+  pids+=($!)
+  speech_log=$work/speechd-log/speech-dispatcher.log
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+    sleep 0.1
+  done
+  [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] ||
+    fail "speech-dispatcher did not start: $(tail -n 5 "$work/speechd.out")"
+
+  # Orca with settings of its own (HOME is the test's): its defaults, speaking by
+  # speech-dispatcher. It says it has started once the AT-SPI bus carries it.
+  orca --replace --debug-file="$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
+  orca_pid=$!
+  pids+=("$orca_pid")
+  wait_spoken 0 "Screen reader on|スクリーンリーダー|Bildschirmleser" 60 ||
+    fail "Orca did not speak (it is installed, so this is a failure): $(tail -n 20 "$work/orca.log")"
+}
+
+# Where the speech log ends now (its size), to read what is spoken from there on.
+speech_mark() { stat -c %s "$speech_log" 2>/dev/null || echo 0; }
+
+# What was queued for speaking after byte $1 of the speech log, one utterance a line, in
+# order. speech-dispatcher logs each message as it queues it ("Queueing message |...|
+# with priority N"); Orca sends SSML, whose marks are dropped here.
+spoken_since() {
+  /usr/bin/python3 - "$speech_log" "$1" <<'PY'
+import html, re, sys
+with open(sys.argv[1], "rb") as f:
+    f.seek(int(sys.argv[2]))
+    log = f.read().decode("utf-8", "replace")
+for m in re.finditer(r"Queueing message \|(.*?)\| with priority", log, re.S):
+    text = re.sub(r"<[^>]*>", "", m.group(1))
+    print(" ".join(html.unescape(text).split()))
+PY
+}
+
+# Waits up to $3 seconds for speech after line $1 that matches the extended regex $2.
+wait_spoken() {
+  local mark=$1 pattern=$2 seconds=${3:-30}
+  local end=$((SECONDS + seconds))
+  while [ $SECONDS -lt $end ]; do
+    [ -f "$speech_log" ] && spoken_since "$mark" | grep -Eq -- "$pattern" && return 0
+    sleep 0.2
+  done
+  return 1
+}
