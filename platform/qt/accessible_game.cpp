@@ -140,8 +140,11 @@ class AccessibleGame::Model::Item : public QAccessibleInterface, public Ours {
   QAccessible::State state() const override {
     QAccessible::State s;
     s.readOnly = 1;
+    // Shown with the client area, from the intro on (with blank cells and no message
+    // until the board is told): a reader caches the states of what it has seen, and an
+    // object that came up later was never "visible" to it.
     QWidget* client = model_.Client();
-    if (!model_.board_told || !client || !client->isVisible()) s.invisible = 1;
+    if (!client || !client->isVisible()) s.invisible = 1;
     return s;
   }
 
@@ -266,8 +269,10 @@ class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInter
       : QAccessibleWidget(label, QAccessible::StaticText), part_(part) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
+      // With its value, for a reader that reads names alone (flat review).
       const auto* label = qobject_cast<const QLabel*>(widget());
-      return label ? label->text() : QString();
+      if (!label) return {};
+      return QStringLiteral("%1 %2").arg(label->text().trimmed()).arg(currentValue().toInt());
     }
     if (t == QAccessible::Description) {
       return PartWords(part_, g_model ? g_model->pay_lines : 0);
@@ -506,6 +511,7 @@ void AccessibleGame::Counters(std::int32_t credits, std::int32_t hi_score) {
     if (QAccessibleInterface* iface = m.LabelInterface(part); iface && QAccessible::isActive()) {
       QAccessibleValueChangeEvent event(iface, value);
       QAccessible::updateAccessibility(&event);
+      Send(iface, QAccessible::NameChanged);
     }
   }
   m.telling.Counters(credits, hi_score);

@@ -200,6 +200,7 @@ void FormWindow::Sync() {
   const std::size_t made_before = controls_.size();
   for (plat::TControl* control : form_.Controls()) SyncControl(*control, index++);
   if (controls_.size() != made_before) OrderTabs();
+  if (dialog_) NameDialogByItsLines();
   PlaceKeyboard();
   syncing_ = false;
 }
@@ -214,6 +215,17 @@ void FormWindow::OrderTabs() {
     if (previous) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }
+}
+
+void FormWindow::NameDialogByItsLines() {
+  QStringList lines{top_->windowTitle()};
+  for (const auto& [control, mirror] : controls_) {
+    const auto* label = qobject_cast<const QLabel*>(mirror.widget);
+    if (label && control->Visible && !label->text().trimmed().isEmpty())
+      lines << label->text().trimmed();
+  }
+  const QString name = lines.join(QStringLiteral(". "));
+  if (top_->accessibleName() != name) top_->setAccessibleName(name);
 }
 
 void FormWindow::PlaceKeyboard() {

@@ -90,6 +90,9 @@ class FormWindow {
   // Puts the keyboard's focus where the form's rule has it (platform/controls.h).
   void PlaceKeyboard();
   void OrderTabs();
+  // A dialog is named by its title and every line its labels show, as a screen reader
+  // reads a dialog by its name (Orca skips a label of fewer than three words).
+  void NameDialogByItsLines();
 
   plat::TForm& form_;
   FormWindowEvents& events_;

@@ -34,6 +34,8 @@ HelpWindow::HelpWindow(QWidget* game)
   layout->addWidget(browser_);
   // The help file's own text only: it loads nothing, and its links lead nowhere outside it.
   browser_->setDocument(new HelpDocument(browser_));
+  // A caret the keyboard moves, line by line, which a screen reader follows and reads.
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   KeepHelpLinksInside(*browser_);
   resize(kWidth, kHeight);
 }
@@ -74,11 +76,31 @@ void HelpWindow::ShowFile(const std::string& path, int menu_bottom, const QStrin
   show();
   raise();
   activateWindow();
+  QString opened;
   for (const QString& section : sections) {
     if (!HasAnchor(section)) continue;
-    browser_->scrollToAnchor(section);
+    opened = section;
     break;
   }
+  PutCaretAt(opened);
+  if (!opened.isEmpty()) browser_->scrollToAnchor(opened);
+}
+
+void HelpWindow::PutCaretAt(const QString& anchor) {
+  const auto position = [&]() -> int {
+    if (anchor.isEmpty()) return 0;
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().anchorNames().contains(anchor))
+          return it.fragment().position();
+      }
+    }
+    return 0;
+  };
+  QTextCursor caret(browser_->document());
+  caret.setPosition(position());
+  browser_->setTextCursor(caret);
+  browser_->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpWindow::UseTitle(const QString& title) {

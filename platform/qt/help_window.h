@@ -42,6 +42,9 @@ class HelpWindow : public QWidget {
  private:
   void PlaceByGame(int menu_bottom);
   bool HasAnchor(const QString& name) const;
+  // A screen reader's way in: the keyboard's caret in the text, at the place the window
+  // opens at (the section's anchor, or the start), and the focus on the text.
+  void PutCaretAt(const QString& anchor);
   void ApplyTitle(const QString& file_name);
 
   QTextBrowser* browser_;

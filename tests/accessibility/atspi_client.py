@@ -95,7 +95,8 @@ def children(obj):
 
 def child(obj, role, name=None):
     for c in children(obj):
-        if c.getRoleName() == role and (name is None or c.name == name):
+        # A counter's name carries its value after it ("SCORE 49").
+        if c.getRoleName() == role and (name is None or c.name.split(" ")[0] == name):
             return c
     fail(f"no {role} {name or ''} under [{obj.getRoleName()}] {obj.name!r}")
 
@@ -190,7 +191,7 @@ class Window:
         wait_for(lambda: value(self.score) == 50 and sensitive(self.buttons["BET"]), 30,
                  "SCORE 50")
         pump(0.5)
-        tellings = [t for t in told[mark:] if t[2] == "SCORE" and t[3] is not None]
+        tellings = [t for t in told[mark:] if t[2].split(" ")[0] == "SCORE" and t[3] is not None]
         if len(tellings) != 1:
             fail(f"SCORE told {len(tellings)} times during the starting count-out")
         say(f"SCORE {value(self.score)}, HI-SCORE {value(self.hi_score)}, {self.lines_bet.name}")

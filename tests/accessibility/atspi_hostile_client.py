@@ -181,7 +181,7 @@ say(f"the whole text's extents: {whole}")
 
 # A press of START while it is greyed: during a spin.
 buttons = {b.name: b for b in children(client) if b.getRoleName() == "push button"}
-score = next(c for c in children(client) if c.getRoleName() == "label" and c.name == "SCORE")
+score = next(c for c in children(client) if c.getRoleName() == "label" and c.name.split(" ")[0] == "SCORE")
 game_menu = children(children(menu_bar)[0])[0]
 children(game_menu)[0].queryAction().doAction(0)  # New game
 wait_for(lambda: score.queryValue().currentValue == 50 and

@@ -10,7 +10,7 @@
 #   orca_game_test.sh GAME DATA_DIR [en|ja|de]
 #
 # Exit 77 only when a tool is missing; Orca installed and silent is a failure.
-# ZANDORIK_ORCA_TRANSCRIPT=FILE keeps what Orca spoke.
+# ZANDORIK_ORCA_TRANSCRIPT=FILE keeps what Orca spoke, ZANDORIK_ORCA_KEEP=DIR the logs.
 set -u
 game=$(realpath "$1")
 data=$(realpath "$2")
@@ -40,16 +40,16 @@ source "$here/orca_session.sh"
 
 case $language in
   en)
-    locale=en_US.UTF-8 new_game='New game: 50 credits' result='No win|lines? won'
+    menu=g locale=en_US.UTF-8 new_game='New game: 50 credits' result='No win|lines? won'
     board='top row: [a-zA-Z]+, [a-zA-Z]+, [a-zA-Z]+\. middle row: .* bottom row: '
     won_credits='lines? won, ([0-9]+) credits?'
     saved='Score saved' loaded='Score loaded: SCORE 8,' game_over_next='New game is in the Game menu' ;;
   ja)
-    locale=ja_JP.UTF-8 new_game='ゲーム開始。50 点' result='当たりなし|当たり、'
+    menu=g locale=ja_JP.UTF-8 new_game='ゲーム開始。50 点' result='外れ|当たり、'
     board='上段：.*中段：.*下段：' won_credits='当たり、([0-9]+) 点'
     saved='セーブしました' loaded='ロードしました。SCORE 8、' game_over_next='ゲーム開始」でもう一度' ;;
   de)
-    locale=de_DE.UTF-8 new_game='Neues Spiel: 50 Punkte' result='Kein Gewinn|gewonnen'
+    menu=s locale=de_DE.UTF-8 new_game='Neues Spiel: 50 Punkte' result='Kein Gewinn|gewonnen'
     board='obere Reihe: .* mittlere Reihe: .* untere Reihe: '
     won_credits='gewonnen, ([0-9]+) Punkte?'
     saved='Spielstand ist gespeichert' loaded='Spielstand ist geladen: SCORE 8,'
@@ -60,6 +60,11 @@ game_over='GAME OVER'
 
 transcript() {
   if [ -n "${ZANDORIK_ORCA_TRANSCRIPT:-}" ]; then spoken_since 0 >"$ZANDORIK_ORCA_TRANSCRIPT"; fi
+  # ZANDORIK_ORCA_KEEP=DIR keeps the logs of the game, Orca and speech-dispatcher.
+  if [ -n "${ZANDORIK_ORCA_KEEP:-}" ]; then
+    mkdir -p "$ZANDORIK_ORCA_KEEP" && cp -r "$work"/*.log "$work"/*.txt "$work/speechd-log" \
+      "$ZANDORIK_ORCA_KEEP/" 2>/dev/null
+  fi
 }
 trap 'transcript; cleanup' EXIT
 trap 'exit 143' TERM INT HUP
@@ -74,9 +79,10 @@ number_after() {
   spoken_since "$1" | grep -Eo -- "$2" | tail -n 1 | grep -Eo '[0-9]+' | head -n 1
 }
 
-# Chooses item $1 of the Game menu by its keys; the menu must open at the first Alt+G.
+# Chooses item $1 of the Game menu by its keys (Alt and the menu's letter in the player's
+# language); the menu must open at the first try.
 game_menu() {
-  xdotool key alt+g
+  xdotool key "alt+$menu"
   sleep 1
   xdotool key "$1"
 }
@@ -84,8 +90,10 @@ game_menu() {
 start_screen_reader "$language"
 mark=$(speech_mark)
 start_game LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=xcb
-find_x11_window
-xdotool windowfocus --sync "$window"
+# The game's window by its class (its title is the player's language's).
+window=$(timeout 60 xdotool search --sync --onlyvisible --class '^zandorik$' 2>/dev/null | head -1)
+[ -n "$window" ] || problem "the game's window did not come up"
+timeout 20 xdotool windowfocus --sync "$window"
 # Orca names the game's window as it gets the focus; then the intro plays.
 wait_spoken "$mark" 'ZANDORIK' 60 || problem "Orca did not name the game's window"
 sleep 6
