@@ -133,12 +133,21 @@ round() {
   sleep 1
 }
 
-# Rounds until a win has been spoken (most spins win something on eight lines).
-while [ "$wins" -eq 0 ] && [ -z "$over" ]; do
-  [ "$spins" -lt 15 ] || problem "no win in $spins spins"
+# Rounds until a win has been spoken (most games win something on eight lines); a game
+# over before it gives way to a new one, which is spoken as the first was.
+games=1
+while [ "$wins" -eq 0 ]; do
+  [ "$spins" -lt 30 ] || problem "no win in $spins spins"
   round
+  if [ -n "$over" ] && [ "$wins" -eq 0 ]; then
+    [ "$games" -lt 3 ] || problem "no win in $games games"
+    games=$((games + 1)) over=""
+    mark=$(speech_mark)
+    game_menu n
+    wait_spoken "$mark" "$new_game" 20 || problem "New game after GAME OVER was not spoken"
+  fi
 done
-[ -z "$over" ] || problem "GAME OVER before any win"
+[ -z "$over" ] || problem "GAME OVER with the first win"
 
 # Save, spoken as it starts and as it is done.
 mark=$(speech_mark)
