@@ -67,14 +67,17 @@ start_screen_reader() {
 
   # Orca with settings of its own (HOME is the test's): its defaults, speaking by
   # speech-dispatcher. It says it has started once the AT-SPI bus carries it. Orca's
-  # launcher looks for other Orcas of the same user on the whole machine (pgrep) and
-  # refuses to start beside one, or with --replace kills them all, whatever session
-  # they read in: here it is shown none, so that readers of other sessions (other tests)
-  # are left alone.
+  # launcher looks for other Orcas of the same user on the whole machine (pgrep -x orca)
+  # and refuses to start beside one, or with --replace kills them all, whatever session
+  # they read in. Here it is shown none, and its process goes by a name of its own, so
+  # that this reader and those of other sessions (other tests) leave each other alone.
   mkdir -p "$work/bin"
   printf '#!/bin/sh\nexit 1\n' >"$work/bin/pgrep"
   chmod +x "$work/bin/pgrep"
-  PATH=$work/bin:$PATH orca --debug-file="$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
+  sed "s/setProcessName('orca')/setProcessName('test-reader')/" "$(command -v orca)" \
+    >"$work/bin/test-reader"
+  PATH=$work/bin:$PATH /usr/bin/python3 "$work/bin/test-reader" \
+    --debug-file="$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
   orca_pid=$!
   pids+=("$orca_pid")
   wait_spoken 0 "Screen reader on|スクリーンリーダー|Bildschirmleser" 60 ||
