@@ -163,7 +163,9 @@ void GameTelling::Counters(std::int32_t credits, std::int32_t hi_score) {
     return;
   }
   if (credits_changed || hi_changed)
-    Put(Part::kCounters, CountersWords(credits, hi_score, hi_changed) + QLatin1Char('.'));
+    //: The counters at rest, as a sentence: %1 is "SCORE 72" (with the HI-SCORE).
+    Put(Part::kCounters,
+        GameAccessibility::tr("%1.").arg(CountersWords(credits, hi_score, hi_changed)));
 }
 
 QString GameTelling::CountersWords(std::int32_t credits, std::int32_t hi_score, bool both) const {

@@ -162,15 +162,17 @@ TEST(TellingTest, TheLastMessageStaysForAReaderWhoAsks) {
 }
 
 TEST(TellingTest, JapaneseAndGermanWordTheSameMoments) {
-  const std::vector<Step> game = {Board{kBoard}, Spin{kLines2And5, 1}, Quiet{}};
+  const std::vector<Step> game = {Board{kBoard}, Spin{kLines2And5, 1}, Quiet{}, Counters{51, 1000},
+                                  Quiet{}};
   const struct {
     const char* language;
     std::vector<std::string> said;
   } cases[] = {
       {"ja",
        {"ゲーム開始。50 点、HI-SCORE 1000。",
-        "2 本のラインが当たり、1 点。 上段：プラム、レモン、プラム。 "}},
-      {"de", {"Neues Spiel: 50 Punkte, HI-SCORE 1000.", "2 Linien gewonnen, 1 Punkt. "}},
+        "2 本のラインが当たり、1 点。 上段：プラム、レモン、プラム。 ", "SCORE 51。"}},
+      {"de",
+       {"Neues Spiel: 50 Punkte, HI-SCORE 1000.", "2 Linien gewonnen, 1 Punkt. ", "SCORE 51."}},
   };
   for (const auto& c : cases) {
     const Language language(c.language);
@@ -178,10 +180,11 @@ TEST(TellingTest, JapaneseAndGermanWordTheSameMoments) {
     auto said = Play(telling, kNewGame);
     const auto spin = Play(telling, game);
     ASSERT_EQ(said.size(), 1u) << c.language;
-    ASSERT_EQ(spin.size(), 1u) << c.language;
+    ASSERT_EQ(spin.size(), 2u) << c.language;
     EXPECT_EQ(said[0], c.said[0]);
     // The result comes first; the board after it.
     EXPECT_EQ(spin[0].rfind(c.said[1], 0), 0u) << spin[0];
+    EXPECT_EQ(spin[1], c.said[2]);
   }
 }
 

@@ -359,6 +359,11 @@
         <source>Loading the score.</source>
         <translation>Loading the score.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The counters at rest, as a sentence: %1 is &quot;SCORE 72&quot; (with the HI-SCORE).</extracomment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>GameButton</name>

@@ -356,6 +356,11 @@
         <source>Score saved.</source>
         <translation>セーブしました。</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The counters at rest, as a sentence: %1 is &quot;SCORE 72&quot; (with the HI-SCORE).</extracomment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>GameButton</name>
