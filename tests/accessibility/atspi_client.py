@@ -14,28 +14,18 @@ the first thing not as it should be.
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+from atspi_common import children, fail, find_app, pump, say, wait_for
 
 SYMBOLS = {"cherry", "lemon", "watermelon", "plum", "BAR", "bell", "seven"}
 # The cells of each pay line, 1..8, row by row.
 PAY_LINES = [(3, 4, 5), (0, 1, 2), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
 
 game_path, game_dir = sys.argv[1], sys.argv[2]
-started = time.monotonic()
-context = GLib.MainContext.default()
 told = []  # (event type, role, name, value) of every change event from the game
-
-
-def say(text):
-    print(f"{time.monotonic() - started:7.2f}  {text}", flush=True)
-
-
-def fail(text):
-    say(f"FAIL: {text}")
-    sys.exit(1)
 
 
 def on_event(event):
@@ -61,36 +51,6 @@ def on_event(event):
 pyatspi.Registry.registerEventListener(
     on_event, "object:property-change:accessible-name", "object:property-change:accessible-value",
     "object:value-changed")
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not context.iteration(False):
-            time.sleep(0.01)
-
-
-def wait_for(predicate, timeout, what):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        result = predicate()
-        if result:
-            return result
-        pump(0.05)
-    fail(f"waited {timeout} s for {what}")
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "zandorik":
-            return app
-    return None
-
-
-def children(obj):
-    return [obj.getChildAtIndex(i) for i in range(obj.childCount)]
 
 
 def child(obj, role, name=None):

@@ -15,49 +15,17 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
+import atspi_common
+from atspi_common import children, fail, find_app, pump, say
+
 game_path, game_dir = sys.argv[1], sys.argv[2]
-started = time.monotonic()
-context = GLib.MainContext.default()
 # A reply that takes longer than this is a freeze: no call here needs more than a moment.
 pyatspi.setTimeout(5000, 15000)
 
 
-def say(text):
-    print(f"{time.monotonic() - started:7.2f}  {text}", flush=True)
-
-
-def fail(text):
-    say(f"FAIL: {text}")
-    sys.exit(1)
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not context.iteration(False):
-            time.sleep(0.01)
-
-
 def wait_for(predicate, timeout, what):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        try:
-            result = predicate()
-        except GLib.GError:
-            result = None
-        if result:
-            return result
-        pump(0.05)
-    fail(f"waited {timeout} s for {what}")
-
-
-def children(obj):
-    return [obj.getChildAtIndex(i) for i in range(obj.childCount)]
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    return next((a for a in children(desktop) if a is not None and a.name == "zandorik"), None)
+    # An object still being made answers with an error for a moment.
+    return atspi_common.wait_for(predicate, timeout, what, not_yet=(GLib.GError,))
 
 
 def find(obj, predicate, depth=8):

@@ -43,16 +43,16 @@ case $language in
     menu=g locale=en_US.UTF-8 new_game='New game: 50 credits' result='No win|lines? won'
     board='top row: [a-zA-Z]+, [a-zA-Z]+, [a-zA-Z]+\. middle row: .* bottom row: '
     won_credits='lines? won, ([0-9]+) credits?'
-    saved='Score saved' loaded='Score loaded: SCORE 8,' game_over_next='New game is in the Game menu' ;;
+    saved='Score saved' loaded='Score loaded: SCORE 1,' game_over_next='New game is in the Game menu' ;;
   ja)
     menu=g locale=ja_JP.UTF-8 new_game='ゲーム開始。50 点' result='外れ|当たり、'
     board='上段：.*中段：.*下段：' won_credits='当たり、([0-9]+) 点'
-    saved='セーブしました' loaded='ロードしました。SCORE 8、' game_over_next='ゲーム開始」でもう一度' ;;
+    saved='セーブしました' loaded='ロードしました。SCORE 1、' game_over_next='ゲーム開始」でもう一度' ;;
   de)
     menu=s locale=de_DE.UTF-8 new_game='Neues Spiel: 50 Punkte' result='Kein Gewinn|gewonnen'
     board='obere Reihe: .* mittlere Reihe: .* untere Reihe: '
     won_credits='gewonnen, ([0-9]+) Punkte?'
-    saved='Spielstand ist gespeichert' loaded='Spielstand ist geladen: SCORE 8,'
+    saved='Spielstand ist gespeichert' loaded='Spielstand ist geladen: SCORE 1,'
     game_over_next='Neues Spiel steht im Menü Spiel' ;;
   *) fail "no such language: $language" ;;
 esac
@@ -154,14 +154,19 @@ mark=$(speech_mark)
 game_menu s
 wait_spoken "$mark" "$saved" 20 || problem "Save was not spoken as done"
 
-# Load a score file of 8 credits (the two low bytes, then the whole values): spoken with
-# what it read. Then one MAXBET run bets them all, and the rounds go on to GAME OVER.
-printf '\x08\xe8ZDK1\x08\x00\x00\x00\xe8\x03\x00\x00' >"$work/game/pts.dat"
-mark=$(speech_mark)
-game_menu l
-wait_spoken "$mark" "$loaded" 20 || problem "Load was not spoken with the 8 credits it read"
+# Load a score file of one credit (the two low bytes, then the whole values): spoken with
+# what it read. MAXBET bets it on one line and S spins; a win (about one spin in sixteen,
+# more in BonusMode) is counted in, and the same file is loaded again, so that the
+# game reaches GAME OVER within a few spins however the draws fall. From more credits a
+# run of wins can go on for longer than any wait.
+loads=0
 while [ -z "$over" ]; do
-  [ "$spins" -lt 40 ] || problem "no GAME OVER after $spins spins"
+  [ "$loads" -lt 10 ] || problem "no GAME OVER after $loads loads of one credit"
+  loads=$((loads + 1))
+  printf '\x01\xe8ZDK1\x01\x00\x00\x00\xe8\x03\x00\x00' >"$work/game/pts.dat"
+  mark=$(speech_mark)
+  game_menu l
+  wait_spoken "$mark" "$loaded" 20 || problem "Load was not spoken with the one credit it read"
   round
 done
 spoken_since 0 | grep -q -- "$game_over_next" || problem "GAME OVER did not say what to do next"
