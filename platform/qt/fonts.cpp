@@ -24,4 +24,8 @@ QFont MenuFont() {
   return ToQFont(plat::TFont{kProportionalGothic, kMenuCharacterHeight, plat::kBlack});
 }
 
+QFont ProportionalGothic() {
+  return QFont(QString::fromUtf8(kProportionalGothic));
+}
+
 }  // namespace qtui

@@ -18,4 +18,7 @@ QFont ToQFont(const plat::TFont& font);
 // The menu bar's font: the proportional Gothic at the size a menu of the era used.
 QFont MenuFont();
 
+// The design's proportional Gothic, for words the backend draws itself.
+QFont ProportionalGothic();
+
 }  // namespace qtui

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 
 namespace qtui {
 
@@ -16,10 +17,9 @@ struct GameAccessibility {
   Q_DECLARE_TR_FUNCTIONS(GameAccessibility)
 };
 
+// Bit n stands for line n; bit 0 is no line.
 int LineCount(std::uint32_t won_lines) {
-  int count = 0;
-  for (int n = 1; n < 32; ++n) count += (won_lines >> n) & 1u;
-  return count;
+  return std::popcount(won_lines >> 1);
 }
 
 QString WinWords(std::uint32_t won_lines, std::int32_t credits) {

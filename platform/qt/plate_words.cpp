@@ -1,5 +1,7 @@
 #include "platform/qt/plate_words.h"
 
+#include "platform/qt/fonts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -42,7 +44,7 @@ void ClearBand(plat::Bitmap& picture, const plat::Rect& band, int mask_offset) {
 QImage Lettering(const QString& words, const QSize& size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  QFont font(QStringLiteral("IPAPGothic"));
+  QFont font = ProportionalGothic();
   font.setBold(true);
   int pixels = kLargestPixelSize;
   for (; pixels > kSmallestPixelSize; --pixels) {
