@@ -87,21 +87,26 @@ game_menu() {
   xdotool key "$1"
 }
 
-start_screen_reader "$language"
-mark=$(speech_mark)
-start_game LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=xcb
-# The game's window by its class (its title is the player's language's).
-window=$(timeout 60 xdotool search --sync --onlyvisible --class '^zandorik$' 2>/dev/null | head -1)
-[ -n "$window" ] || problem "the game's window did not come up"
-timeout 20 xdotool windowfocus --sync "$window"
-# Orca names the game's window as it gets the focus; then the intro plays.
-wait_spoken "$mark" 'ZANDORIK' 60 || problem "Orca did not name the game's window"
-sleep 6
+# Starts the game, waits until Orca has named its window and the intro has played, and
+# starts a game by the first Alt+G, N: the menu stays open for N.
+start_and_play() {
+  local mark
+  mark=$(speech_mark)
+  start_game LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=xcb
+  # The game's window by its class (its title is the player's language's).
+  window=$(timeout 60 xdotool search --sync --onlyvisible --class '^zandorik$' 2>/dev/null | head -1)
+  [ -n "$window" ] || problem "the game's window did not come up"
+  timeout 20 xdotool windowfocus --sync "$window"
+  # Orca names the game's window as it gets the focus; then the intro plays.
+  wait_spoken "$mark" 'ZANDORIK' 60 || problem "Orca did not name the game's window"
+  sleep 6
+  mark=$(speech_mark)
+  game_menu n
+  wait_spoken "$mark" "$new_game" 20 || problem "the first Alt+G, N did not start a game"
+}
 
-# The first Alt+G, N starts a game: the menu stays open for N.
-mark=$(speech_mark)
-game_menu n
-wait_spoken "$mark" "$new_game" 20 || problem "the first Alt+G, N did not start a game"
+start_screen_reader "$language"
+start_and_play
 echo "first menu: a game started"
 
 # One round by keys: M bets every line it can (its run spoken as one bet with the credits
@@ -155,13 +160,19 @@ game_menu s
 wait_spoken "$mark" "$saved" 20 || problem "Save was not spoken as done"
 
 # Load a score file of one credit (the two low bytes, then the whole values): spoken with
-# what it read. MAXBET bets it on one line and S spins; a win (about one spin in sixteen,
-# more in BonusMode) is counted in, and the same file is loaded again, so that the
-# game reaches GAME OVER within a few spins however the draws fall. From more credits a
+# what it read. MAXBET bets it on one line and S spins. Load is offered once a game, so
+# after a win (about one spin in sixteen, more in BonusMode) the game is ended and
+# started anew, as a player would, and the same file is loaded into the new game: the
+# test reaches GAME OVER within a few spins however the draws fall. From more credits a
 # run of wins can go on for longer than any wait.
 loads=0
 while [ -z "$over" ]; do
   [ "$loads" -lt 10 ] || problem "no GAME OVER after $loads loads of one credit"
+  if [ "$loads" -gt 0 ]; then
+    kill "$game_pid" && wait "$game_pid" 2>/dev/null
+    start_and_play
+    echo "game started anew after a win on one credit"
+  fi
   loads=$((loads + 1))
   printf '\x01\xe8ZDK1\x01\x00\x00\x00\xe8\x03\x00\x00' >"$work/game/pts.dat"
   mark=$(speech_mark)

@@ -92,7 +92,8 @@ speech_mark() { stat -c %s "$speech_log" 2>/dev/null || echo 0; }
 # with priority N"); Orca sends SSML, whose marks are dropped here.
 spoken_since() {
   /usr/bin/python3 - "$speech_log" "$1" <<'PY'
-import html, re, sys
+import html, re, signal, sys
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # a reader that has seen enough stops early
 with open(sys.argv[1], "rb") as f:
     f.seek(int(sys.argv[2]))
     log = f.read().decode("utf-8", "replace")
