@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <array>
 #include <climits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,8 +71,12 @@ class AccessibleGame::Model {
   // The game has told something: the moment's message goes out once the game is quiet.
   void Gather();
   void TellMoment();
+  // What each button is for; at GAME OVER, where all are greyed, what the player can do
+  // instead, so that a reader asking at the focused button hears it.
+  void DescribeButtons(bool game_over);
 
   FormWindow* main = nullptr;
+  std::optional<bool> described_game_over;
   std::vector<std::pair<const plat::TControl*, plat::GamePart>> parts;
   plat::BoardPlaces places;
   bool placed = false;
@@ -438,6 +443,16 @@ QAccessibleInterface* AccessibleGame::Model::LabelInterface(plat::GamePart part)
   return nullptr;
 }
 
+void AccessibleGame::Model::DescribeButtons(bool game_over) {
+  if (!main || game_over == described_game_over) return;
+  described_game_over = game_over;
+  for (const auto& [control, part] : parts) {
+    QWidget* widget = main->WidgetOf(*control);
+    if (!widget || !IsButton(part)) continue;
+    widget->setAccessibleDescription(game_over ? GameOverWords() : PartWords(part, pay_lines));
+  }
+}
+
 void AccessibleGame::Model::Gather() {
   if (telling.HasNews()) gather.start();
 }
@@ -475,8 +490,8 @@ void AccessibleGame::Attach(FormWindow& main) {
     if (!widget || !IsButton(part)) continue;
     // The caption without the padding the design gives it ("\u3000BET\u3000\u3000").
     widget->setAccessibleName(QString::fromStdString(control->Caption).trimmed());
-    widget->setAccessibleDescription(PartWords(part, m.pay_lines));
   }
+  m.DescribeButtons(false);
   Renew(main.TopLevel());
   Renew(main.Client());
   for (const auto& [control, part] : m.parts) Renew(main.WidgetOf(*control));
@@ -495,6 +510,7 @@ void AccessibleGame::PayLines(std::int32_t count) {
 }
 
 void AccessibleGame::BoardPlaced(const plat::BoardPlaces& places) {
+  model_->DescribeButtons(false);
   model_->places = places;
   model_->placed = true;
   model_->telling.NewGameLaidOut();
@@ -557,6 +573,7 @@ void AccessibleGame::SpinEnded(std::uint32_t won_lines, std::int32_t credits) {
 }
 
 void AccessibleGame::NoticeShown(plat::NoticeMeaning notice) {
+  if (notice == plat::NoticeMeaning::kGameOver) model_->DescribeButtons(true);
   model_->telling.NoticeShown(notice);
   model_->Gather();
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/form_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -127,6 +128,7 @@ void FormWindow::AddMenuItem(QWidget* container, plat::TMenuItem* item) {
   } else if (!item->Items().empty()) {
     auto* menu = new QMenu(Shown(item->Caption), container);
     menu->setFont(MenuFont());
+    TellFocusBackWhenClosed(*menu);
     for (plat::TMenuItem* child : item->Items()) AddMenuItem(menu, child);
     action = menu->menuAction();
   } else {
@@ -348,6 +350,14 @@ void FormWindow::SyncControl(plat::TControl& control, std::size_t index) {
   if (m.visible != control.Visible) {
     w->setVisible(m.visible = control.Visible);
     client_->ChildrenChanged();
+    // Qt tells a reader only that a control came up ("showing"), never that it is
+    // "visible": Orca, which read it hidden at the intro, would leave SCORE and HI-SCORE
+    // out of its review of the window for good. A selection change (it is not selected,
+    // as ever) makes Orca read its states anew.
+    if (QAccessible::isActive() && m.visible) {
+      QAccessibleEvent event(w, QAccessible::SelectionRemove);
+      QAccessible::updateAccessibility(&event);
+    }
   }
 }
 

@@ -115,6 +115,10 @@ QString NoticeWords(plat::NoticeMeaning notice) {
   return {};
 }
 
+QString GameOverWords() {
+  return GameAccessibility::tr("GAME OVER. New game is in the Game menu.");
+}
+
 QString PartWords(plat::GamePart part, std::int32_t pay_lines) {
   switch (part) {
     case plat::GamePart::kMaxBetButton:
@@ -192,7 +196,7 @@ void GameTelling::SpinEnded(std::uint32_t won_lines, std::int32_t credits) {
 void GameTelling::NoticeShown(plat::NoticeMeaning notice) {
   switch (notice) {
     case plat::NoticeMeaning::kGameOver:
-      Put(Part::kNotice, GameAccessibility::tr("GAME OVER. New game is in the Game menu."));
+      Put(Part::kNotice, GameOverWords());
       return;
     case plat::NoticeMeaning::kSave:
     case plat::NoticeMeaning::kLoad:

@@ -36,6 +36,8 @@ QString BoardWords(const plat::BoardSymbols& symbols);  // row by row
 QString LinesBetWords(std::int32_t lines);
 QString LinesWonWords(std::uint32_t won_lines);  // bit n for line n
 QString NoticeWords(plat::NoticeMeaning notice);
+// GAME OVER with what the player can do then.
+QString GameOverWords();
 // What a control of the game is for; pay_lines is how many lines there are to bet.
 QString PartWords(plat::GamePart part, std::int32_t pay_lines);
 

@@ -1,7 +1,11 @@
 #include "platform/qt/menu_bar_keys.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QTimer>
 
 namespace qtui {
 
@@ -43,6 +47,19 @@ void KeepMenuBarToItsOpenMenus(QMenuBar& bar) {
   // The bar holds its style by a guarded pointer: deleted with the bar, in any order.
   style->setParent(&bar);
   bar.setStyle(style);
+}
+
+void TellFocusBackWhenClosed(QMenu& menu) {
+  QObject::connect(&menu, &QMenu::aboutToHide, &menu, [] {
+    // Once the menu is gone: the arrow keys may have opened the next one meanwhile.
+    QTimer::singleShot(0, qApp, [] {
+      if (!QAccessible::isActive() || QApplication::activePopupWidget()) return;
+      QWidget* focus = QApplication::focusWidget();
+      if (!focus) return;
+      QAccessibleEvent event(focus, QAccessible::Focus);
+      QAccessible::updateAccessibility(&event);
+    });
+  });
 }
 
 }  // namespace qtui

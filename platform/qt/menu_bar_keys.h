@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QMenu;
 class QMenuBar;
 
 namespace qtui {
@@ -18,5 +19,11 @@ QString WithoutAccessLetter(const QString& caption);
 
 // Gives `bar` its way with the keys (the bar keeps what it is given: it owns it).
 void KeepMenuBarToItsOpenMenus(QMenuBar& bar);
+
+// When `menu` closes and no other menu opens, a screen reader is told that the keyboard
+// is back where it was (the button it was on): the toolkit keeps that widget's focus
+// through a menu without saying so, and a reader would go on thinking itself in the
+// menu, answering "where am I" with the item last chosen.
+void TellFocusBackWhenClosed(QMenu& menu);
 
 }  // namespace qtui

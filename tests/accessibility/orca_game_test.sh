@@ -3,9 +3,10 @@
 # Orca spoke: the first Alt+G opens the Game menu and N starts a game (the new game's
 # credits are spoken), every spin's result and board are spoken once the reels stop, a
 # win's credits and the credits after its count-out agree with the bet, and GAME OVER is
-# spoken at the end. What Orca spoke is read from speech-dispatcher's log (level 5,
-# written as it comes), not from the accessibility tree. When no win came in a game,
-# another is played, up to three.
+# spoken at the end. Asked, where-am-I names the button after a menu and says what to
+# do at GAME OVER, and flat review reads the counters. What Orca spoke is read from
+# speech-dispatcher's log (level 5, written as it comes), not from the accessibility
+# tree. When no win came in a game, another is played, up to three.
 #
 #   orca_game_test.sh GAME DATA_DIR [en|ja|de]
 #
@@ -158,6 +159,10 @@ done
 mark=$(speech_mark)
 game_menu s
 wait_spoken "$mark" "$saved" 20 || problem "Save was not spoken as done"
+# Where am I, once the menu has closed: on the button the keyboard was on, not in the menu.
+mark=$(speech_mark)
+xdotool key KP_Enter
+wait_spoken "$mark" 'START' 10 || problem "where-am-I after the menu did not name the button"
 
 # Load a score file of one credit (the two low bytes, then the whole values): spoken with
 # what it read. MAXBET bets it on one line and S spins. Load is offered once a game, so
@@ -181,6 +186,24 @@ while [ -z "$over" ]; do
   round
 done
 spoken_since 0 | grep -q -- "$game_over_next" || problem "GAME OVER did not say what to do next"
+# Asked at GAME OVER: where-am-I at the greyed button says what to do next, and flat
+# review, line by line up from the focus, reads the credits and the hi-score.
+sleep 1
+mark=$(speech_mark)
+xdotool key KP_Enter
+wait_spoken "$mark" "$game_over_next" 10 || problem "where-am-I at GAME OVER did not say what to do next"
+sleep 1
+mark=$(speech_mark)
+xdotool key KP_Subtract
+sleep 1
+for _ in $(seq 9); do
+  xdotool key KP_Home
+  sleep 0.7
+done
+xdotool key KP_Subtract
+sleep 1
+spoken_since "$mark" | grep -Eq -- '(^|[^-])SCORE [0-9]+' || problem "flat review did not read SCORE"
+spoken_since "$mark" | grep -Eq -- 'HI-SCORE [0-9]+' || problem "flat review did not read HI-SCORE"
 echo "GAME OVER after $spins spins, $wins won"
 alive "at the end"
 # A sanitized build reports on the game's stderr.
