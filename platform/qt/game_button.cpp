@@ -1,7 +1,7 @@
 #include "platform/qt/game_button.h"
 
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
