@@ -13,8 +13,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/accessible_help_text.h"
 #include "platform/qt/help_document.h"
 #include "platform/qt/help_file_reader.h"
+#include "platform/qt/help_text_view.h"
 #include "platform/qt/window_placement.h"
 
 namespace qtui {
@@ -28,7 +30,7 @@ HelpWindow::HelpWindow(QWidget* game)
     // A dialog's type: Qt tells X11 window managers (WM_TRANSIENT_FOR) only of those that
     // they belong to their parent, as it tells Wayland of every window; its boxes as before.
     : QWidget(game, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      browser_(new QTextBrowser(this)) {
+      browser_(new HelpTextView(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
@@ -37,6 +39,8 @@ HelpWindow::HelpWindow(QWidget* game)
   // A caret the keyboard moves, line by line, which a screen reader follows and reads.
   browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   KeepHelpLinksInside(*browser_);
+  // A screen reader reads the text from its caret, not as one label (accessible_help_text.h).
+  ShowHelpToAccessibility(*this, *browser_);
   resize(kWidth, kHeight);
 }
 
@@ -69,6 +73,7 @@ void HelpWindow::ShowFile(const std::string& path, int menu_bottom, const QStrin
             .arg(QCoreApplication::translate("HelpWindow", text).arg(name).toHtmlEscaped()));
     ApplyTitle(name);
   }
+  browser_->ForgetToldLine();
   browser_->verticalScrollBar()->setValue(0);
   browser_->horizontalScrollBar()->setValue(0);
   // Placed anew whenever it opens: by the game where it is now, on the screen it is on.

@@ -14,9 +14,10 @@
 #include <string>
 
 class QKeyEvent;
-class QTextBrowser;
 
 namespace qtui {
+
+class HelpTextView;
 
 class HelpWindow : public QWidget {
  public:
@@ -47,7 +48,7 @@ class HelpWindow : public QWidget {
   void PutCaretAt(const QString& anchor);
   void ApplyTitle(const QString& file_name);
 
-  QTextBrowser* browser_;
+  HelpTextView* browser_;
   QString title_;
 };
 

@@ -23,17 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # session on the machine (another test's Orca included).
 if [ -z "${ZANDORIK_ORCA_OWN_BUS:-}" ]; then
   source "$here/orca_session.sh"
-  if missing=$(orca_missing); then
-    echo "SKIP: $missing is not installed (scripts/install-deps.sh test)"
-    exit 77
-  fi
-  own=$(mktemp -d)
-  trap 'rm -rf "$own"' EXIT
-  mkdir -p "$own/home" "$own/run"
-  chmod 700 "$own/run"
-  ZANDORIK_ORCA_OWN_BUS=1 XDG_RUNTIME_DIR=$own/run HOME=$own/home \
-    dbus-run-session -- bash "$0" "$@"
-  exit $?
+  run_on_own_bus "$0" "$@"
 fi
 
 source "$here/../desktop/common.sh" "$game" "$data"

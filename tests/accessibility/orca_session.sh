@@ -24,6 +24,25 @@ orca_missing() {
   return 1
 }
 
+# Runs the test script $1 (with its arguments) anew on a session bus, a home and a
+# runtime folder of its own, with ZANDORIK_ORCA_OWN_BUS set, and exits with its status;
+# exits 77 when a tool the screen reader tests need is missing.
+run_on_own_bus() {
+  local missing own status
+  if missing=$(orca_missing); then
+    echo "SKIP: $missing is not installed (scripts/install-deps.sh test)"
+    exit 77
+  fi
+  own=$(mktemp -d)
+  mkdir -p "$own/home" "$own/run"
+  chmod 700 "$own/run"
+  ZANDORIK_ORCA_OWN_BUS=1 XDG_RUNTIME_DIR=$own/run HOME=$own/home \
+    dbus-run-session -- bash "$@"
+  status=$?
+  rm -rf "$own"
+  exit $status
+}
+
 speech_log=""
 
 start_screen_reader() {
