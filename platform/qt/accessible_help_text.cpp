@@ -8,7 +8,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <algorithm>
 #include <utility>
 
@@ -189,26 +188,15 @@ class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInter
     return type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary;
   }
 
-  // The line (as laid out in the window) or the paragraph at `offset`, with its end: the
-  // next line's start, or the end of the paragraph's '\n'.
+  // The line (as laid out in the window, help_text_view.h) or the paragraph at `offset`,
+  // with its end: the next line's start, or the end of the paragraph's '\n'.
   Range Unit(int offset, QAccessible::TextBoundaryType type) const {
+    if (type == QAccessible::LineBoundary) return LineAt(*view_->document(), offset);
     const int count = characterCount();
     const QTextBlock block = view_->document()->findBlock(offset);
     if (!block.isValid()) return {count, count};
-    const int first = block.position();
-    Range unit{first, first + block.length()};
-    const QTextLayout* layout = block.layout();
-    if (type == QAccessible::LineBoundary && layout && layout->lineCount() > 0) {
-      const QTextLine line = layout->lineForTextPosition(offset - first);
-      if (line.isValid()) {
-        unit.first = first + line.textStart();
-        if (line.lineNumber() + 1 < layout->lineCount())
-          unit.second = first + layout->lineAt(line.lineNumber() + 1).textStart();
-      }
-    }
-    unit.first = std::clamp(unit.first, 0, count);
-    unit.second = std::clamp(unit.second, unit.first, count);
-    return unit;
+    const int first = std::clamp(block.position(), 0, count);
+    return {first, std::clamp(block.position() + block.length(), first, count)};
   }
 
   QString Give(Range range, int* start, int* end) const {

@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace qtui {
 
@@ -11,6 +13,16 @@ namespace {
 
 bool HasText(const QTextBlock& block) {
   return !block.text().trimmed().isEmpty();
+}
+
+// Whether `line` shows nothing but spaces (a diagram's empty cell, the marks around a
+// table).
+bool BlankLine(const QTextDocument& document, const std::pair<int, int>& line) {
+  for (int at = line.first; at < line.second; ++at) {
+    const QChar c = document.characterAt(at);
+    if (!c.isSpace() && c.unicode() != 0xFDD0 && c.unicode() != 0xFDD1) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -51,6 +63,21 @@ void HelpTextView::keyPressEvent(QKeyEvent* event) {
   } else if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
              mods == Qt::ControlModifier) {
     to = NextParagraph(*document(), position, event->key() == Qt::Key_Down);
+  } else if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
+             mods == Qt::NoModifier) {
+    // Mend: in the text's order, cell by cell, past blank lines (the toolkit's Down went
+    // down a table's first column and stopped at every empty cell).
+    to = NextLine(*document(), position, event->key() == Qt::Key_Down);
+    if (to >= 0) {
+      // A move a reader speaks itself, as for any arrow key: not told again.
+      event->accept();
+      QTextCursor caret = textCursor();
+      caret.setPosition(to);
+      setTextCursor(caret);
+      ensureCursorVisible();
+      return;
+    }
+    to = -2;
   }
   if (to == -2) {
     QTextBrowser::keyPressEvent(event);
@@ -78,6 +105,37 @@ void HelpTextView::MoveCaretAndTell(int position) {
 void HelpTextView::Tell(const QString& line) {
   told_ = line;
   if (on_told_ && !told_.isEmpty()) on_told_();
+}
+
+std::pair<int, int> LineAt(const QTextDocument& document, int position) {
+  const int count = document.characterCount() - 1;
+  position = std::clamp(position, 0, count);
+  const QTextBlock block = document.findBlock(position);
+  if (!block.isValid()) return {count, count};
+  const int first = block.position();
+  std::pair<int, int> line{first, first + block.length()};
+  const QTextLayout* layout = block.layout();
+  if (layout && layout->lineCount() > 0) {
+    const QTextLine in = layout->lineForTextPosition(position - first);
+    if (in.isValid()) {
+      line.first = first + in.textStart();
+      if (in.lineNumber() + 1 < layout->lineCount())
+        line.second = first + layout->lineAt(in.lineNumber() + 1).textStart();
+    }
+  }
+  line.first = std::clamp(line.first, 0, count);
+  line.second = std::clamp(line.second, line.first, count);
+  return line;
+}
+
+int NextLine(const QTextDocument& document, int position, bool forward) {
+  const int count = document.characterCount() - 1;
+  std::pair<int, int> line = LineAt(document, position);
+  do {
+    if (forward ? line.second >= count : line.first <= 0) return -1;
+    line = LineAt(document, forward ? line.second : line.first - 1);
+  } while (BlankLine(document, line));
+  return line.first;
 }
 
 int NextHeading(const QTextDocument& document, int position, bool forward) {

@@ -4,7 +4,10 @@
 // with that caret). Besides the browser's own keys it has the ones a reader of a long
 // text needs and the desktop's screen reader does not give in this toolkit's programs:
 // H and Shift+H move the caret to the next and the previous heading, Ctrl+Down and
-// Ctrl+Up to the next paragraph and to the start of this one (or the previous one). The
+// Ctrl+Up to the next paragraph and to the start of this one (or the previous one); and
+// Down and Up go from line to line in the document's order, a table's cells row by row
+// (the toolkit's went down a table's first column only, so that a pay table's amounts
+// could not be reached), passing over lines of nothing but spaces. The
 // line the caret went to by one of those is told to a screen reader (ToldLine), since
 // a reader speaks a caret's move by the arrows only.
 
@@ -45,6 +48,15 @@ class HelpTextView : public QTextBrowser {
   QString told_;
   std::function<void()> on_told_;
 };
+
+// The line (as the window lays it out) at `position` in `document`: its start and its
+// end, the next line's start (a paragraph's last line ends after its line end).
+// Positions outside the document are taken as its start or end.
+std::pair<int, int> LineAt(const QTextDocument& document, int position);
+// Where Down (`forward`) and Up take the caret from `position`: the start of the next
+// or the previous line that shows anything but spaces, in the document's order (a
+// table's cells row by row, each cell's lines in turn); -1 where there is none.
+int NextLine(const QTextDocument& document, int position, bool forward);
 
 // Where the heading and paragraph keys take the caret from `position` in `document`:
 // the start of the next (or, `forward` false, the previous) heading (a block of a

@@ -24,6 +24,8 @@ const char* const kHelp = R"(<html><body>
 <table><tr><td>M</td><td>MAXBET</td></tr></table>
 <h1><a name="en"></a>ZANDORIK — English</h1>
 <p>short</p>
+<table><tr><td>&nbsp;</td><td>&nbsp;</td></tr><tr><td>&nbsp;</td><td>&nbsp;</td></tr></table>
+<table border="1"><tr><td>Red seven</td><td>200</td></tr><tr><td>BAR</td><td>100</td></tr></table>
 <h2>How to play</h2>
 <p>one two three four five six seven eight nine ten eleven twelve thirteen fourteen
 fifteen sixteen seventeen eighteen nineteen twenty twenty-one twenty-two twenty-three
@@ -125,6 +127,30 @@ TEST(HelpText, AnyOffsetIsClampedToTheText) {
   EXPECT_EQ(e, count);
   o.text->removeSelection(0);
   EXPECT_EQ(o.text->selectionCount(), 0);
+}
+
+// The toolkit's Down went down a table's first column (Red seven, BAR, past the table),
+// and stopped at every empty cell of a diagram.
+TEST(HelpText, DownAndUpReadEveryCellInTurnAndPassBlankLines) {
+  Opened o;
+  ASSERT_NE(o.text, nullptr);
+  const struct {
+    int key;
+    const char* arrives;
+  } steps[] = {{Qt::Key_Down, "short"}, {Qt::Key_Down, "Red seven"}, {Qt::Key_Down, "200"},
+               {Qt::Key_Down, "BAR"},   {Qt::Key_Down, "100"},       {Qt::Key_Down, "How to play"},
+               {Qt::Key_Up, "100"},     {Qt::Key_Up, "BAR"}};
+  for (const auto& step : steps) {
+    o.Press(step.key);
+    EXPECT_EQ(o.text->cursorPosition(), o.Find(step.arrives)) << step.arrives;
+  }
+  // Up at the first line and Down at the last leave the caret where it is.
+  o.text->setCursorPosition(0);
+  o.Press(Qt::Key_Up);
+  EXPECT_EQ(o.text->cursorPosition(), 0);
+  o.text->setCursorPosition(o.Find("last"));
+  o.Press(Qt::Key_Down);
+  EXPECT_EQ(o.text->cursorPosition(), o.Find("last"));
 }
 
 TEST(HelpText, HeadingAndParagraphKeysMoveTheCaretAndTellTheLine) {
