@@ -15,6 +15,7 @@
 
 #include "platform/controls.h"
 #include "platform/qt/accessibility_call_guard.h"
+#include "platform/qt/accessible_common.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/game_button.h"
 #include "platform/qt/game_telling.h"
@@ -36,17 +37,6 @@ bool IsButton(plat::GamePart part) {
   return part == plat::GamePart::kMaxBetButton || part == plat::GamePart::kBetButton ||
          part == plat::GamePart::kStartButton;
 }
-
-void Send(QAccessibleInterface* iface, QAccessible::Event type) {
-  if (!iface || !QAccessible::isActive()) return;
-  QAccessibleEvent event(iface, type);
-  QAccessible::updateAccessibility(&event);
-}
-
-// Marks the interfaces made here, to tell them from Qt's own.
-struct Ours {
-  virtual ~Ours() = default;
-};
 
 }  // namespace
 
@@ -106,7 +96,7 @@ AccessibleGame::Model* g_model = nullptr;  // for the factory, which Qt calls ba
 }  // namespace
 
 // An object with no widget of its own, on the client area.
-class AccessibleGame::Model::Item : public QAccessibleInterface, public Ours {
+class AccessibleGame::Model::Item : public QAccessibleInterface, public OurAccessible {
  public:
   using Words = QString (*)(const Model&);
   Item(Model& model, QAccessible::Role role, Words name, Words description = nullptr)
@@ -268,7 +258,9 @@ class LinesBetItem : public AccessibleGame::Model::Item, public QAccessibleValue
 };
 
 // A counter: the SCORE or HI-SCORE caption, with the number it stands beside as value.
-class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public Ours {
+class CounterAccessible : public QAccessibleWidget,
+                          public QAccessibleValueInterface,
+                          public OurAccessible {
  public:
   CounterAccessible(QWidget* label, plat::GamePart part)
       : QAccessibleWidget(label, QAccessible::StaticText), part_(part) {}
@@ -304,7 +296,7 @@ class CounterAccessible : public QAccessibleWidget, public QAccessibleValueInter
 };
 
 // The client area: the controls on it, then the objects for what is drawn.
-class ClientAccessible : public QAccessibleWidget, public Ours {
+class ClientAccessible : public QAccessibleWidget, public OurAccessible {
  public:
   explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
   int childCount() const override {
@@ -336,7 +328,7 @@ class ClientAccessible : public QAccessibleWidget, public Ours {
 // A game button: greyed is told as greyed (the button keeps the focus while it is, see
 // game_button.h), its letter key is its shortcut, and a reader's press returns at once:
 // the click runs after the reader has its answer.
-class ButtonAccessible : public QAccessibleWidget, public Ours {
+class ButtonAccessible : public QAccessibleWidget, public OurAccessible {
  public:
   explicit ButtonAccessible(GameButton* button)
       : QAccessibleWidget(button, QAccessible::Button), button_(button) {}
@@ -371,7 +363,7 @@ class ButtonAccessible : public QAccessibleWidget, public Ours {
 };
 
 // The game window: a frame named after the game, whatever its title says.
-class WindowAccessible : public QAccessibleWidget, public Ours {
+class WindowAccessible : public QAccessibleWidget, public OurAccessible {
  public:
   explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
   QString text(QAccessible::Text t) const override {
@@ -393,16 +385,6 @@ QAccessibleInterface* GameInterfaceFactory(const QString&, QObject* object) {
     }
   }
   return nullptr;
-}
-
-// Makes Qt ask the factory again for an object whose interface it made before the game
-// window was known (Qt keeps the first interface it makes for an object).
-void Renew(QObject* object) {
-  if (!object) return;
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-  if (iface && !dynamic_cast<Ours*>(iface)) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-  }
 }
 
 }  // namespace
@@ -463,9 +445,8 @@ void AccessibleGame::Model::TellMoment() {
   message = text;
   // The status bar keeps it for a reader who asks; the notification shown anew is what a
   // reader speaks unasked (Orca speaks a notification as it shows, and keeps its text).
-  Send(status_item, QAccessible::NameChanged);
-  Send(notification_item, QAccessible::NameChanged);
-  Send(notification_item, QAccessible::ObjectShow);
+  TellAccessibility(status_item, QAccessible::NameChanged);
+  ShowNotification(notification_item);
 }
 
 AccessibleGame::AccessibleGame() : model_(std::make_unique<Model>()) {
@@ -492,9 +473,11 @@ void AccessibleGame::Attach(FormWindow& main) {
     widget->setAccessibleName(QString::fromStdString(control->Caption).trimmed());
   }
   m.DescribeButtons(false);
-  Renew(main.TopLevel());
-  Renew(main.Client());
-  for (const auto& [control, part] : m.parts) Renew(main.WidgetOf(*control));
+  // Qt keeps the first interface it makes for an object: those it made before the game
+  // window was known are made anew, by the factory.
+  RenewInterface(main.TopLevel());
+  RenewInterface(main.Client());
+  for (const auto& [control, part] : m.parts) RenewInterface(main.WidgetOf(*control));
 }
 
 void AccessibleGame::Detach() {
@@ -527,7 +510,7 @@ void AccessibleGame::Counters(std::int32_t credits, std::int32_t hi_score) {
     if (QAccessibleInterface* iface = m.LabelInterface(part); iface && QAccessible::isActive()) {
       QAccessibleValueChangeEvent event(iface, value);
       QAccessible::updateAccessibility(&event);
-      Send(iface, QAccessible::NameChanged);
+      TellAccessibility(iface, QAccessible::NameChanged);
     }
   }
   m.telling.Counters(credits, hi_score);
@@ -541,13 +524,13 @@ void AccessibleGame::Board(const plat::BoardSymbols& symbols) {
   if (first) {
     // The notification shows only with a message.
     for (QAccessibleInterface* item : m.items) {
-      if (item != m.notification_item) Send(item, QAccessible::ObjectShow);
+      if (item != m.notification_item) TellAccessibility(item, QAccessible::ObjectShow);
     }
   }
   for (int i = 0; i < plat::kBoardCells; ++i) {
     if (m.board[i] == symbols[i] && !first) continue;
     m.board[i] = symbols[i];
-    Send(m.cells[i], QAccessible::NameChanged);
+    TellAccessibility(m.cells[i], QAccessible::NameChanged);
   }
   m.telling.Board(symbols);
 }
@@ -557,7 +540,7 @@ void AccessibleGame::LinesBet(std::int32_t lines) {
   m.telling.LinesBet(lines);
   if (m.lines_bet == lines) return;
   m.lines_bet = lines;
-  Send(m.lines_bet_item, QAccessible::NameChanged);
+  TellAccessibility(m.lines_bet_item, QAccessible::NameChanged);
   if (QAccessible::isActive()) {
     QAccessibleValueChangeEvent event(m.lines_bet_item, lines);
     QAccessible::updateAccessibility(&event);
@@ -567,7 +550,7 @@ void AccessibleGame::LinesBet(std::int32_t lines) {
 void AccessibleGame::SpinEnded(std::uint32_t won_lines, std::int32_t credits) {
   Model& m = *model_;
   m.won_lines = won_lines;
-  Send(m.lines_won_item, QAccessible::NameChanged);
+  TellAccessibility(m.lines_won_item, QAccessible::NameChanged);
   m.telling.SpinEnded(won_lines, credits);
   m.Gather();
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/accessible_common.h"
 #include "platform/qt/help_text_view.h"
 #include "platform/qt/help_window.h"
 
@@ -28,7 +29,9 @@ QHash<const QWidget*, ToldLineAccessible*>& ToldLines() {
 }
 QAccessibleInterface* ToldLineOf(const QWidget* view);
 
-class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class HelpTextAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public OurAccessible {
  public:
   explicit HelpTextAccessible(HelpTextView* view)
       : QAccessibleWidget(view, QAccessible::EditableText), view_(view) {}
@@ -214,7 +217,7 @@ class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInter
 // Orca 43 speaks a caret's move only for the arrow keys, and in this toolkit's programs
 // speaks a changed name or description of nothing (the toolkit sends the object where
 // the reader expects the new text), but it speaks a notification as it shows.
-class ToldLineAccessible : public QAccessibleInterface {
+class ToldLineAccessible : public QAccessibleInterface, public OurAccessible {
  public:
   explicit ToldLineAccessible(HelpTextView* view) : view_(view) {}
   bool isValid() const override { return view_; }
@@ -242,14 +245,6 @@ class ToldLineAccessible : public QAccessibleInterface {
     return s;
   }
 
-  void Show() {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-  }
-
  private:
   QPointer<HelpTextView> view_;
 };
@@ -259,7 +254,7 @@ QAccessibleInterface* ToldLineOf(const QWidget* view) {
 }
 
 // The help window: a window (a frame), named by its title.
-class HelpWindowAccessible : public QAccessibleWidget {
+class HelpWindowAccessible : public QAccessibleWidget, public OurAccessible {
  public:
   explicit HelpWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 };
@@ -271,15 +266,6 @@ QAccessibleInterface* HelpInterfaceFactory(const QString&, QObject* object) {
   return nullptr;
 }
 
-// Drops an interface the toolkit made for `object` before our factory could know it, so
-// that the next query makes ours.
-template <typename Ours>
-void Renew(QObject* object) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-  if (iface && !dynamic_cast<Ours*>(iface))
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
-
 }  // namespace
 
 void ShowHelpToAccessibility(QWidget& window, HelpTextView& text) {
@@ -288,13 +274,14 @@ void ShowHelpToAccessibility(QWidget& window, HelpTextView& text) {
     installed = true;
     QAccessible::installFactory(HelpInterfaceFactory);
   }
-  Renew<HelpWindowAccessible>(&window);
-  Renew<HelpTextAccessible>(&text);
+  // Made before our factory could know them: made anew by it.
+  RenewInterface(&window);
+  RenewInterface(&text);
   if (ToldLines().contains(&text)) return;
   auto* told = new ToldLineAccessible(&text);
   ToldLines().insert(&text, told);
   const QAccessible::Id id = QAccessible::registerAccessibleInterface(told);  // Qt's cache owns it
-  text.OnTold([told] { told->Show(); });
+  text.OnTold([told] { ShowNotification(told); });
   QObject::connect(&text, &QObject::destroyed, [key = &text, id] {
     ToldLines().remove(key);
     QAccessible::deleteAccessibleInterface(id);

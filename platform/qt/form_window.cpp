@@ -1,6 +1,5 @@
 #include "platform/qt/form_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/accessible_common.h"
 #include "platform/qt/button_keys.h"
 #include "platform/qt/design_texts.h"
 #include "platform/qt/fonts.h"
@@ -354,10 +354,7 @@ void FormWindow::SyncControl(plat::TControl& control, std::size_t index) {
     // "visible": Orca, which read it hidden at the intro, would leave SCORE and HI-SCORE
     // out of its review of the window for good. A selection change (it is not selected,
     // as ever) makes Orca read its states anew.
-    if (QAccessible::isActive() && m.visible) {
-      QAccessibleEvent event(w, QAccessible::SelectionRemove);
-      QAccessible::updateAccessibility(&event);
-    }
+    if (m.visible) TellAccessibility(w, QAccessible::SelectionRemove);
   }
 }
 

@@ -15,6 +15,11 @@ bool HasText(const QTextBlock& block) {
   return !block.text().trimmed().isEmpty();
 }
 
+// The block after `block`, or (`forward` false) the one before it.
+QTextBlock Beside(const QTextBlock& block, bool forward) {
+  return forward ? block.next() : block.previous();
+}
+
 // Whether `line` shows nothing but spaces (a diagram's empty cell, the marks around a
 // table).
 bool BlankLine(const QTextDocument& document, const std::pair<int, int>& line) {
@@ -57,48 +62,43 @@ void HelpTextView::ForgetToldLine() {
 void HelpTextView::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
   const int position = textCursor().position();
-  int to = -2;
-  if (event->key() == Qt::Key_H && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
-    to = NextHeading(*document(), position, mods == Qt::NoModifier);
-  } else if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
-             mods == Qt::ControlModifier) {
-    to = NextParagraph(*document(), position, event->key() == Qt::Key_Down);
-  } else if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
-             mods == Qt::NoModifier) {
+  const bool vertical = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+  const bool down = event->key() == Qt::Key_Down;
+  if (vertical && mods == Qt::NoModifier) {
     // Mend: in the text's order, cell by cell, past blank lines (the toolkit's Down went
     // down a table's first column and stopped at every empty cell).
-    to = NextLine(*document(), position, event->key() == Qt::Key_Down);
-    if (to >= 0) {
-      // A move a reader speaks itself, as for any arrow key: not told again.
+    if (const int to = NextLine(*document(), position, down); to >= 0) {
       event->accept();
-      QTextCursor caret = textCursor();
-      caret.setPosition(to);
-      setTextCursor(caret);
-      ensureCursorVisible();
+      MoveCaret(to);  // a move a reader speaks itself, as for any arrow key: not told again
       return;
     }
-    to = -2;
-  }
-  if (to == -2) {
-    QTextBrowser::keyPressEvent(event);
+  } else if (event->key() == Qt::Key_H && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+    event->accept();
+    MoveCaretAndTell(NextHeading(*document(), position, mods == Qt::NoModifier));
+    return;
+  } else if (vertical && mods == Qt::ControlModifier) {
+    event->accept();
+    MoveCaretAndTell(NextParagraph(*document(), position, down));
     return;
   }
-  event->accept();
-  if (to >= 0) MoveCaretAndTell(to);
+  QTextBrowser::keyPressEvent(event);
 }
 
-void HelpTextView::MoveCaretAndTell(int position) {
+void HelpTextView::MoveCaret(int position) {
   QTextCursor caret = textCursor();
   caret.setPosition(position);
   setTextCursor(caret);
   ensureCursorVisible();
+}
+
+void HelpTextView::MoveCaretAndTell(int position) {
+  if (position < 0) return;  // no heading or paragraph that way
+  MoveCaret(position);
   // A screen reader speaks a caret moved by the arrows only; the line this move arrived
   // at is told (accessible_help_text.cpp shows it as a notification, which it speaks).
-  QTextCursor line = caret;
-  line.movePosition(QTextCursor::StartOfLine);
-  line.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
-  QString arrived = line.selectedText().trimmed();
-  if (arrived.isEmpty()) arrived = caret.block().text().trimmed();
+  const auto [start, end] = LineAt(*document(), position);
+  QString arrived = ReaderText().mid(start, end - start).trimmed();
+  if (arrived.isEmpty()) arrived = textCursor().block().text().trimmed();
   Tell(arrived);
 }
 
@@ -140,25 +140,15 @@ int NextLine(const QTextDocument& document, int position, bool forward) {
 
 int NextHeading(const QTextDocument& document, int position, bool forward) {
   const QTextBlock here = document.findBlock(position);
-  if (forward) {
-    for (QTextBlock b = here.next(); b.isValid(); b = b.next())
-      if (b.blockFormat().headingLevel() > 0 && HasText(b)) return b.position();
-  } else {
-    for (QTextBlock b = here.previous(); b.isValid(); b = b.previous())
-      if (b.blockFormat().headingLevel() > 0 && HasText(b)) return b.position();
-  }
+  for (QTextBlock b = Beside(here, forward); b.isValid(); b = Beside(b, forward))
+    if (b.blockFormat().headingLevel() > 0 && HasText(b)) return b.position();
   return -1;
 }
 
 int NextParagraph(const QTextDocument& document, int position, bool forward) {
   const QTextBlock here = document.findBlock(position);
-  if (forward) {
-    for (QTextBlock b = here.next(); b.isValid(); b = b.next())
-      if (HasText(b)) return b.position();
-    return -1;
-  }
-  if (position > here.position() && HasText(here)) return here.position();
-  for (QTextBlock b = here.previous(); b.isValid(); b = b.previous())
+  if (!forward && position > here.position() && HasText(here)) return here.position();
+  for (QTextBlock b = Beside(here, forward); b.isValid(); b = Beside(b, forward))
     if (HasText(b)) return b.position();
   return -1;
 }

@@ -39,7 +39,9 @@ class HelpTextView : public QTextBrowser {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // The caret to `position`, the line there scrolled into view and told.
+  // The caret to `position`, the line there scrolled into view.
+  void MoveCaret(int position);
+  // The same, and the line there told; nothing for a `position` of -1.
   void MoveCaretAndTell(int position);
   void Tell(const QString& line);
 

@@ -81,29 +81,19 @@ void HelpWindow::ShowFile(const std::string& path, int menu_bottom, const QStrin
   show();
   raise();
   activateWindow();
-  QString opened;
   for (const QString& section : sections) {
-    if (!HasAnchor(section)) continue;
-    opened = section;
-    break;
+    const int position = AnchorPosition(section);
+    if (position < 0) continue;
+    PutCaretAt(position);
+    browser_->scrollToAnchor(section);
+    return;
   }
-  PutCaretAt(opened);
-  if (!opened.isEmpty()) browser_->scrollToAnchor(opened);
+  PutCaretAt(0);
 }
 
-void HelpWindow::PutCaretAt(const QString& anchor) {
-  const auto position = [&]() -> int {
-    if (anchor.isEmpty()) return 0;
-    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
-      for (auto it = block.begin(); !it.atEnd(); ++it) {
-        if (it.fragment().charFormat().anchorNames().contains(anchor))
-          return it.fragment().position();
-      }
-    }
-    return 0;
-  };
+void HelpWindow::PutCaretAt(int position) {
   QTextCursor caret(browser_->document());
-  caret.setPosition(position());
+  caret.setPosition(position);
   browser_->setTextCursor(caret);
   browser_->setFocus(Qt::OtherFocusReason);
 }
@@ -116,13 +106,13 @@ void HelpWindow::ApplyTitle(const QString& file_name) {
   setWindowTitle(title_.isEmpty() ? file_name : title_);
 }
 
-bool HelpWindow::HasAnchor(const QString& name) const {
+int HelpWindow::AnchorPosition(const QString& name) const {
   for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
-      if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+      if (it.fragment().charFormat().anchorNames().contains(name)) return it.fragment().position();
     }
   }
-  return false;
+  return -1;
 }
 
 QString HelpWindow::TopLineText() const {

@@ -42,10 +42,11 @@ class HelpWindow : public QWidget {
 
  private:
   void PlaceByGame(int menu_bottom);
-  bool HasAnchor(const QString& name) const;
+  // Where the anchor `name` is in the text; -1 where it has none.
+  int AnchorPosition(const QString& name) const;
   // A screen reader's way in: the keyboard's caret in the text, at the place the window
   // opens at (the section's anchor, or the start), and the focus on the text.
-  void PutCaretAt(const QString& anchor);
+  void PutCaretAt(int position);
   void ApplyTitle(const QString& file_name);
 
   HelpTextView* browser_;

@@ -1,11 +1,12 @@
 #include "platform/qt/menu_bar_keys.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QTimer>
+
+#include "platform/qt/accessible_common.h"
 
 namespace qtui {
 
@@ -53,11 +54,8 @@ void TellFocusBackWhenClosed(QMenu& menu) {
   QObject::connect(&menu, &QMenu::aboutToHide, &menu, [] {
     // Once the menu is gone: the arrow keys may have opened the next one meanwhile.
     QTimer::singleShot(0, qApp, [] {
-      if (!QAccessible::isActive() || QApplication::activePopupWidget()) return;
-      QWidget* focus = QApplication::focusWidget();
-      if (!focus) return;
-      QAccessibleEvent event(focus, QAccessible::Focus);
-      QAccessible::updateAccessibility(&event);
+      if (!QApplication::activePopupWidget())
+        TellAccessibility(QApplication::focusWidget(), QAccessible::Focus);
     });
   });
 }

@@ -82,15 +82,8 @@ game_menu() {
 # starts a game by the first Alt+G, N: the menu stays open for N.
 start_and_play() {
   local mark
-  mark=$(speech_mark)
-  start_game LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=xcb
-  # The game's window by its class (its title is the player's language's).
-  window=$(timeout 60 xdotool search --sync --onlyvisible --class '^zandorik$' 2>/dev/null | head -1)
-  [ -n "$window" ] || problem "the game's window did not come up"
-  timeout 20 xdotool windowfocus --sync "$window"
-  # Orca names the game's window as it gets the focus; then the intro plays.
-  wait_spoken "$mark" 'ZANDORIK' 60 || problem "Orca did not name the game's window"
-  sleep 6
+  start_game_for_reader "$locale" || problem "$reader_trouble"
+  sleep 6  # the intro
   mark=$(speech_mark)
   game_menu n
   wait_spoken "$mark" "$new_game" 20 || problem "the first Alt+G, N did not start a game"

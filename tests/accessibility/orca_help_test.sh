@@ -44,13 +44,7 @@ press_and_hear() {
 # its section's heading $3 are spoken, and nothing of another section nor anything
 # longer than a line or two.
 open_help() {
-  local mark
-  mark=$(speech_mark)
-  start_game LANG=$1 LANGUAGE= LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=xcb
-  window=$(timeout 60 xdotool search --sync --onlyvisible --class '^zandorik$' 2>/dev/null | head -1)
-  [ -n "$window" ] || problem "the game's window did not come up"
-  timeout 20 xdotool windowfocus --sync "$window"
-  wait_spoken "$mark" 'ZANDORIK' 60 || problem "Orca did not name the game's window"
+  start_game_for_reader "$1" || problem "$reader_trouble"
   sleep 3
   press_and_hear F1 "$3" 30
   grep -aq -- "$2" <<<"$said" || problem "F1 did not speak the window's title $2: $said"

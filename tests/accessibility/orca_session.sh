@@ -103,6 +103,21 @@ start_screen_reader() {
     fail "Orca did not speak (it is installed, so this is a failure): $(tail -n 20 "$work/orca.log")"
 }
 
+# Starts the game in locale $1 and waits until its window is up with the focus and Orca
+# has named it (the intro then plays); the window in $window. Returns 1 with the reason
+# in $reader_trouble.
+reader_trouble=""
+start_game_for_reader() {
+  local mark
+  mark=$(speech_mark)
+  start_game LANG=$1 LANGUAGE= LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=xcb
+  # The game's window by its class (its title is the player's language's).
+  window=$(timeout 60 xdotool search --sync --onlyvisible --class '^zandorik$' 2>/dev/null | head -1)
+  [ -n "$window" ] || { reader_trouble="the game's window did not come up"; return 1; }
+  timeout 20 xdotool windowfocus --sync "$window"
+  wait_spoken "$mark" 'ZANDORIK' 60 || { reader_trouble="Orca did not name the game's window"; return 1; }
+}
+
 # Where the speech log ends now (its size), to read what is spoken from there on.
 speech_mark() { stat -c %s "$speech_log" 2>/dev/null || echo 0; }
 
