@@ -17,11 +17,12 @@ chmod 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run
 cp "$data"/* "$work/game/"
 
-# Starts Xvfb on a free display (of the size given, else 1280x800) and sets DISPLAY.
+# Starts Xvfb on a free display (of the size given, else 1280x800) and sets DISPLAY; it
+# does not reset as its last client leaves, which would refuse the next connection.
 start_xvfb() {
   command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/install-deps.sh test)"
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 "${1:-1280x800}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 "${1:-1280x800}x24" -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   local n=""
   read -r -t 10 n <&"$fd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

@@ -26,8 +26,10 @@ mkdir -p "$scratch/run" && chmod 700 "$scratch/run"
 export XDG_RUNTIME_DIR="$scratch/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
+# -noreset: the server would reset as its last client leaves (a game killed, an xdotool
+# done), refusing the next start's connection meanwhile.
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 1280x800x24 -noreset -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 10 n <&"$fd" || fail "Xvfb did not start"
 export DISPLAY=":$n"
